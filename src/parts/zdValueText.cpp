@@ -1,0 +1,69 @@
+#include "zdValueText.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace zandparts {
+namespace {
+
+constexpr int kBaseByPrefix = 0;  // Decimal, hexadecimal after "0x", octal after "0".
+constexpr int kDecimal = 10;
+
+std::optional<std::int32_t> ParseCount(const nsCString& text, int base) {
+  char* end = nullptr;
+  const long long number = std::strtoll(text.c_str(), &end, base);
+  if (end == text.c_str() || number < 0 || number > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(number);
+}
+
+std::optional<double> ParseReal(const nsCString& text) {
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+nsresult MakeValueFromText(zdIStateSystemService& service, zdValueType type, const nsAString& text,
+                           zdIValue** value) {
+  const nsCString narrow = NS_LossyConvertUTF16toASCII(text);
+  std::string_view rest = narrow;
+  const auto nextToken = [&rest] { return nsCString(nsCRT::strtok(rest, "() ,")); };
+
+  switch (type) {
+    case zdValueType::Integer: {
+      const auto number = ParseCount(narrow, kBaseByPrefix);
+      return number ? service.CreateIntegerValue(*number, value) : NS_ERROR_FAILURE;
+    }
+    case zdValueType::Real: {
+      const auto number = ParseReal(narrow);
+      return number ? service.CreateRealValue(*number, value) : NS_ERROR_FAILURE;
+    }
+    case zdValueType::Length: {
+      const auto length = ParseReal(narrow);
+      return length && *length >= 0 ? service.CreateLengthValue(*length, value) : NS_ERROR_FAILURE;
+    }
+    case zdValueType::IntegerPair: {
+      const auto first = ParseCount(nextToken(), kDecimal);
+      const auto second = ParseCount(nextToken(), kDecimal);
+      NS_ENSURE_TRUE(first && second, NS_ERROR_FAILURE);
+      return service.CreateIntegerPairValue(*first, *second, value);
+    }
+    case zdValueType::Point:
+    case zdValueType::SizePair: {
+      const auto first = ParseReal(nextToken());
+      const auto second = ParseReal(nextToken());
+      NS_ENSURE_TRUE(first && second, NS_ERROR_FAILURE);
+      return type == zdValueType::Point ? service.CreatePointValue(*first, *second, value)
+                                        : service.CreateSizePairValue(*first, *second, value);
+    }
+    default: return NS_ERROR_FAILURE;
+  }
+}
+
+}  // namespace zandparts

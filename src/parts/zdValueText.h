@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nsString.h>
+#include <zandparts/host/zdIStateSystemService.h>
+
+namespace zandparts {
+
+/// Makes a value from what a user typed. Unlike the state system's own parser this is lenient: the
+/// brackets of a pair are optional, and what follows a number is ignored, so "3px" is 3.
+/// NS_ERROR_FAILURE for a missing, out-of-range or non-finite number, and for a type without a
+/// text.
+nsresult MakeValueFromText(zdIStateSystemService& service, zdValueType type, const nsAString& text,
+                           zdIValue** value);
+
+}  // namespace zandparts
