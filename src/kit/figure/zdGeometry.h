@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "figure/zdDrivers.h"
+#include "figure/zdHandleValues.h"
+#include "geometry/zdTransform2D.h"
+
+namespace zandparts {
+
+/// A figure as the plumbing sees it: functions over the numbers of its handles. zdGeometryOf makes
+/// one from a figure's value type. It holds no variables, and outlives the model if they do.
+class zdGeometry {
+ public:
+  virtual ~zdGeometry() = default;
+
+  virtual int VertexCount() const = 0;
+  /// The handles other than the shared ones.
+  virtual int OwnHandleCount() const = 0;
+  virtual std::optional<int> OwnSlotOf(std::string_view name, const zdRole& role) const = 0;
+  /// True if "Windedness" is a handle.
+  virtual bool KeepsWindedness() const = 0;
+
+  /// The value of the variable that has this role.
+  virtual nsresult Compute(const zdRole& role, const zdHandleSet& handles,
+                           zdIStateSystemService& service, zdIValueMap& map,
+                           zdIValue** value) const = 0;
+
+  /// What rescaling measures the figure by.
+  virtual double GetArea(const zdHandleValues& values) const = 0;
+  virtual double GetPerimeter(const zdHandleValues& values) const = 0;
+  virtual zdVector2D GetVertex(const zdHandleValues& values, int index) const = 0;
+  /// Maps the figure's own handles.
+  virtual void ApplyTransform(zdHandleValues& values, const zdSimilarity& similarity) const = 0;
+
+  /// Reshapes the figure and puts its pivot back; false if the drivers leave it undefined.
+  virtual bool Drag(zdHandleValues& values, zdDrivers drivers) const = 0;
+};
+
+}  // namespace zandparts

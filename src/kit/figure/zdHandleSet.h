@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "variables/zdVariableBase.h"
+
+namespace zandparts {
+
+/// The handles that all figures have in common. Their slots follow those of the figure's own, in
+/// this order, which is also the order in which a solver writes. Not all have a windedness.
+enum class zdSharedHandle { ScaleRotation, PivotLine, Pivot, Windedness };
+inline constexpr int kSharedHandleCount = 4;
+
+/// A model's handles, each sorted into its slot once, so that reading them asks no questions.
+class zdHandleSet {
+ public:
+  struct Handle {
+    nsCOMPtr<zdVariableBase> variable;
+    zdValueType type;
+    int slot;
+  };
+
+  /// Picks the handles of the figure out of the variables.
+  zdHandleSet(const zdGeometry& geometry, const zdVariables& variables);
+
+  /// In the order of the model's variables.
+  const std::vector<Handle>& Handles() const { return mHandles; }
+  zdVariables Variables() const;
+
+  int SlotCount() const { return static_cast<int>(mBySlot.size()); }
+  int SlotOf(zdSharedHandle handle) const {
+    return SlotCount() - kSharedHandleCount + static_cast<int>(handle);
+  }
+  /// Null for a slot that the model has no variable for.
+  const Handle* InSlot(int slot) const {
+    return mBySlot[slot] ? &mHandles[*mBySlot[slot]] : nullptr;
+  }
+
+ private:
+  std::optional<int> FindSlot(const zdGeometry& geometry, const zdVariableBase& variable) const;
+
+  std::vector<Handle> mHandles;
+  std::vector<std::optional<int>> mBySlot;
+};
+
+}  // namespace zandparts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+
+#include "geometry/zdVector2D.h"
+
+namespace zandparts {
+
+/// An upright bounding box.
+struct zdBox {
+  zdVector2D bottomLeft;
+  zdVector2D topRight;
+
+  static zdBox Around(zdVector2D centre, zdVector2D halfSize = {}) {
+    return {centre - halfSize, centre + halfSize};
+  }
+
+  void Include(zdVector2D point) {
+    bottomLeft = {std::min(bottomLeft.x, point.x), std::min(bottomLeft.y, point.y)};
+    topRight = {std::max(topRight.x, point.x), std::max(topRight.y, point.y)};
+  }
+};
+
+}  // namespace zandparts

@@ -1,0 +1,16 @@
+// "Windedness" is 0 when the vertices run anticlockwise and 1 when they run clockwise.
+#pragma once
+
+#include <cstdint>
+
+namespace zandparts {
+
+constexpr std::int32_t Flipped(std::int32_t windedness) { return windedness == 1 ? 0 : 1; }
+
+/// Flips the windedness if the figure has turned over: its orientation, some cross product of its
+/// sides, has the other sign than before.
+constexpr void UpdateWindedness(double orientation, double before, std::int32_t& windedness) {
+  if (orientation * before < 0) windedness = Flipped(windedness);
+}
+
+}  // namespace zandparts

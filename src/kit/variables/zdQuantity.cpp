@@ -1,0 +1,75 @@
+#include "variables/zdQuantity.h"
+
+namespace zandparts {
+namespace {
+
+template <class Number>
+bool ReadFace(zdISingleValue<Number>& face, zdVector2D& numbers) {
+  Number number{};
+  const bool read = NS_SUCCEEDED(face.GetValue(&number));
+  numbers.x = number;
+  return read;
+}
+
+template <class Number>
+bool ReadFace(zdIPairValue<Number>& face, zdVector2D& numbers) {
+  Number first{};
+  Number second{};
+  const bool read = NS_SUCCEEDED(face.GetFirst(&first)) && NS_SUCCEEDED(face.GetSecond(&second));
+  numbers = {static_cast<double>(first), static_cast<double>(second)};
+  return read;
+}
+
+bool ReadFace(zdIPointValue& face, zdVector2D& numbers) {
+  return NS_SUCCEEDED(face.GetX(&numbers.x)) && NS_SUCCEEDED(face.GetY(&numbers.y));
+}
+
+template <class Face>
+std::optional<zdVector2D> Read(zdIValue* value) {
+  const nsCOMPtr<Face> face = do_QueryInterface<Face>(value);
+  zdVector2D numbers;
+  if (!face || !ReadFace(*face, numbers)) return std::nullopt;
+  return numbers;
+}
+
+/// An integer pair is read unsigned but made signed; the bits are the same.
+std::int32_t ToInteger(double number) {
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(number));
+}
+
+nsresult CallFactory(zdIStateSystemService& service, zdValueType type, double first, double second,
+                     zdIValue** value) {
+  switch (type) {
+    case zdValueType::Integer: return service.CreateIntegerValue(ToInteger(first), value);
+    case zdValueType::Real: return service.CreateRealValue(first, value);
+    case zdValueType::Length: return service.CreateLengthValue(first, value);
+    case zdValueType::IntegerPair:
+      return service.CreateIntegerPairValue(ToInteger(first), ToInteger(second), value);
+    case zdValueType::Point: return service.CreatePointValue(first, second, value);
+    case zdValueType::SizePair: return service.CreateSizePairValue(first, second, value);
+    default: return service.CreateMagnitudeAngleValue(first, second, value);
+  }
+}
+
+}  // namespace
+
+std::optional<zdVector2D> ReadValue(zdIValue* value, zdValueType type) {
+  switch (type) {
+    case zdValueType::Integer: return Read<zdIIntegerValue>(value);
+    case zdValueType::Real: return Read<zdIRealValue>(value);
+    case zdValueType::Length: return Read<zdILengthValue>(value);
+    case zdValueType::IntegerPair: return Read<zdIIntegerPairValue>(value);
+    case zdValueType::Point: return Read<zdIPointValue>(value);
+    case zdValueType::SizePair: return Read<zdISizePairValue>(value);
+    default: return Read<zdIMagnitudeAngleValue>(value);
+  }
+}
+
+nsresult MakeValue(zdIStateSystemService& service, const zdQuantity& quantity, zdIValue** value) {
+  NS_ENSURE_TRUE(quantity.numbers.IsFinite(), NS_ERROR_FAILURE);
+  const auto [first, second] = quantity.numbers + zdVector2D{};  // Turns a -0 into 0.
+  NS_TRY(CallFactory(service, quantity.type, first, second, value));
+  return *value ? NS_OK : NS_ERROR_FAILURE;
+}
+
+}  // namespace zandparts

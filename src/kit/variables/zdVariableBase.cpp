@@ -1,0 +1,57 @@
+#include "variables/zdVariableBase.h"
+
+#include <algorithm>
+
+#include "figure/zdGeometry.h"
+#include "variables/zdHostList.h"
+#include "zdStateSystem.h"
+
+namespace zandparts {
+
+zdVariableBase* zdVariableBase::From(nsISupports* face) {
+  return do_QueryInterface<zdVariableBase>(face);
+}
+
+void* zdVariableBase::FindFace(const nsIID& iid) {
+  return iid == kIID ? this : zdObject::FindFace(iid);
+}
+
+NS_IMETHODIMP zdVariableBase::GetName(nsAString& name) {
+  return NS_Guard([&] {
+    name.assign(mName.begin(), mName.end());
+    return NS_OK;
+  });
+}
+
+NS_IMETHODIMP zdVariableBase::Compute(zdIValueMap* handles, zdIValue** value) {
+  NS_TRY(NS_Answer(value, nullptr));
+  if (IsMouseMove()) return NS_OK;
+  NS_ENSURE_ARG_POINTER(handles);
+  NS_ENSURE_TRUE(mInputs, NS_ERROR_FAILURE);
+  zdStateSystem service;
+  NS_TRY(FindStateSystemByClass(service));
+  return NS_Guard([&] { return mGeometry->Compute(*this, *mInputs, *service, *handles, value); });
+}
+
+NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {
+  return NS_Guard([&] {
+    zdVariables variables;
+    if (handles) NS_TRY(ReadHostList(*handles, *mGeometry, variables));
+    mInputs = handles ? std::make_shared<zdHandleSet>(*mGeometry, variables) : nullptr;
+    return NS_OK;
+  });
+}
+
+NS_IMETHODIMP_(void) zdVariableBase::Detach() {
+  mLink = nullptr;
+  mSource = nullptr;
+  mInputs = nullptr;
+}
+
+zdVariableBase* FindByRole(const zdVariables& variables, const zdRole& role) {
+  const auto found =
+      std::ranges::find_if(variables, [&](const zdRole* variable) { return *variable == role; });
+  return found == variables.end() ? nullptr : found->get();
+}
+
+}  // namespace zandparts

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <zandparts/zdIStateVariable.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "variables/zdRole.h"
+#include "zdObject.h"
+
+namespace zandparts {
+
+class zdGeometry;
+class zdHandleSet;
+
+/// A state variable, less the interface of its kind. It keeps no value: Compute hands its role
+/// and the map to the figure's geometry.
+class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, public zdRole {
+ public:
+  /// Known to the library alone, which tells its own variables from a host's by it.
+  static constexpr nsIID kIID = "5F0B6C1E-7A43-4D0B-9C55-2E8D41A7B9D3"_id;
+
+  /// The variable behind any of its faces, without a new reference; null if it is not one of ours.
+  static zdVariableBase* From(nsISupports* face);
+
+  zdVariableBase(std::string name, const zdRole& role, std::shared_ptr<const zdGeometry> geometry)
+      : zdRole(role), mName(std::move(name)), mGeometry(std::move(geometry)) {}
+
+  NS_IMETHOD GetName(nsAString& name) final;
+  NS_IMETHOD GetValueType(zdValueType* type) final { return NS_Answer(type, ValueType()); }
+  NS_IMETHOD GetCategory(std::int32_t* category) final { return NS_Answer(category, Category()); }
+  NS_IMETHOD Compute(zdIValueMap* handles, zdIValue** value) final;
+
+  NS_IMETHOD_(zdKind) GetKind() final { return Kind(); }
+  NS_IMETHOD SetInputs(zdIVariableList* handles) final;
+  NS_IMETHOD_(void) Detach() final;
+
+  /// All variables of a model share one set of inputs.
+  void SetInputs(std::shared_ptr<const zdHandleSet> inputs) { mInputs = std::move(inputs); }
+
+  const std::string& Name() const { return mName; }
+  /// Each model has a geometry of its own, so this also says whose variable this is.
+  const zdGeometry& Geometry() const { return *mGeometry; }
+  /// The variable that this is a component of, or else this one.
+  const zdVariableBase& WholeVariable() const { return IsWhole() ? *this : *From(mSource); }
+  /// The next vertex of a point, or the partner of a component; null if there is none.
+  zdVariableBase* Link() const { return From(mLink); }
+
+ protected:
+  void* FindFace(const nsIID& iid) override;
+
+  // The kind faces of the variables that GetSource and GetLink answer with.
+  nsCOMPtr<nsISupports> mSource;
+  nsCOMPtr<nsISupports> mLink;
+
+ private:
+  const std::string mName;  // ASCII, and short enough to need no allocation.
+  const std::shared_ptr<const zdGeometry> mGeometry;
+  std::shared_ptr<const zdHandleSet> mInputs;
+};
+
+using zdVariables = std::vector<nsCOMPtr<zdVariableBase>>;
+
+/// Null if none of the variables has that role.
+zdVariableBase* FindByRole(const zdVariables& variables, const zdRole& role);
+
+}  // namespace zandparts
