@@ -1,0 +1,88 @@
+// A host in a page: it loads the library and a state system, then drags one of each figure.
+#include <nsImplements.h>
+#include <nsXPCOM.h>
+#include <zandparts/zdIPartService.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Demo {
+  const char16_t* keyword;
+  const char16_t* state;    // The handles that do not start at zero.
+  const char16_t* dragged;  // A variable to fix and set...
+  const char16_t* value;
+  const char16_t* watched;  // ...and one to observe meanwhile.
+};
+
+constexpr Demo kDemos[] = {
+    {u"LINE", u"X2: (4, 0);", u"X2", u"(3, 4)", u"Length"},
+    {u"CIRCLE", u"Xr: (1, 0);", u"Diameter", u"10", u"Xr"},
+    {u"RECTANGLE", u"X1-2: (4, 0); X4-1L: 2;", u"X3", u"(5, 3)", u"Area"},
+};
+
+void Check(nsresult result) {
+  if (NS_SUCCEEDED(result)) return;
+  std::fprintf(stderr, "failed with 0x%08X\n", result);
+  std::exit(EXIT_FAILURE);
+}
+
+void Print(const nsString& line) { std::puts(NS_ConvertUTF16toUTF8(line).c_str()); }
+
+/// Prints a variable's value when it is added to it, and after every change.
+class Printer final : public nsImplements<zdIVariableObserver> {
+ public:
+  explicit Printer(nsString name) : mName(std::move(name)) {}
+
+  NS_IMETHOD OnVariableChanged(zdIVariable* variable) override {
+    nsString value;
+    NS_TRY(variable->GetValueText(value));
+    Print(u"  " + mName + u" is " + value);
+    return NS_OK;
+  }
+
+ private:
+  nsString mName;
+};
+
+void Drag(zdIPartService& parts, const Demo& demo) {
+  Print(demo.keyword);
+  nsCOMPtr<zdIPart> part;
+  Check(parts.CreatePart(demo.keyword, getter_AddRefs(part)));
+  Check(part->SetStateText(demo.state));
+
+  nsCOMPtr<zdIVariable> watched;
+  Check(part->GetVariable(demo.watched, getter_AddRefs(watched)));
+  Check(watched->AddObserver(nsCOMPtr(new Printer(demo.watched))));
+
+  // A variable can be set only while it is fixed.
+  nsCOMPtr<zdIVariable> dragged;
+  PRBool fixed = PR_FALSE;
+  Check(part->GetVariable(demo.dragged, getter_AddRefs(dragged)));
+  Check(dragged->Fix(&fixed));
+  Print(u"  drag " + nsString(demo.dragged) + u" to " + demo.value);
+  Check(dragged->SetValueText(demo.value));
+  Check(dragged->Unfix());
+
+  nsString state;
+  Check(part->GetStateText(state));
+  Print(u"  " + state);
+}
+
+void Run() {
+  nsresult result = NS_OK;
+  const auto parts = do_GetService<zdIPartService>(ZD_PARTSERVICE_CONTRACTID, &result);
+  Check(result);
+  for (const Demo& demo : kDemos) Drag(*parts, demo);
+}
+
+}  // namespace
+
+int main() {
+  Check(NS_InitXPCOM());
+  Check(NS_LoadModule(STATESYSTEM_MODULE));
+  Check(NS_LoadModule(ZANDPARTS_MODULE));
+  Run();
+  Check(NS_ShutdownXPCOM());
+}

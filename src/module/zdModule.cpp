@@ -1,0 +1,35 @@
+// The library's one export, and the table of its components. The table is constant data: loading
+// the library runs none of its code.
+#include <zandparts/zdContractIDs.h>
+
+#include "CircleModel.h"
+#include "LineModel.h"
+#include "PartService.h"
+#include "RectangleModel.h"
+#include "zdSingleton.h"
+
+#define FIGURE(Model, classID, keyword) \
+  { #Model, classID, ZD_MODEL_CONTRACTID_PREFIX keyword, zdSingleton < Model> ::Construct }
+#define SERVICE(Service, classID, contractID) \
+  { #Service, classID, contractID, NS_GenericConstructor < Service> }
+
+namespace zandparts {
+namespace {
+
+constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
+    FIGURE(LineModel, "9F1B20FD-2C6F-41AC-9AEB-0A8FA8A993CF"_id, "LINE"),
+    FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
+    FIGURE(RectangleModel, "20E2FC8F-6358-4505-8A92-BE95C1DC6CA1"_id, "RECTANGLE"),
+    SERVICE(PartService, "DE5EED26-8B90-4BBE-B4A5-C25CE1404A19"_id, ZD_PARTSERVICE_CONTRACTID),
+});
+
+// The quotes are part of the name by which hosts know the module.
+constexpr nsModuleInfo kModule = {NS_MODULEINFO_VERSION, "\"ZandPartsModule\"", kComponents.data(),
+                                  kComponents.size()};
+
+}  // namespace
+}  // namespace zandparts
+
+nsresult NSGetModule(nsIComponentManager*, nsIFile*, nsIModule** result) {
+  return NS_NewGenericModule2(&zandparts::kModule, result);
+}

@@ -1,0 +1,33 @@
+// What the line and the circle share: each is held by two points.
+#pragma once
+
+#include "figure/zdSketch.h"
+#include "model/zdModel.h"
+
+namespace zandparts {
+
+template <class Figure>
+struct TwoPointFigure : zdFigure<Figure> {
+  static constexpr int kVertexCount = 2;
+
+  /// There is one side, from the first point to the second. Off it the pivot goes to the mean.
+  std::optional<zdSegment> GetPivotSide(zdPivotLine line) const {
+    return line.from == 1 ? zdFigure<Figure>::GetPivotSide(line) : std::nullopt;
+  }
+  std::optional<zdVector2D> GetPivotHome(zdPivotLine) const { return this->Self().GetMean(); }
+};
+
+/// The points and vectors, named "X" and `first` or `second`.
+void DeclareTwoPoints(zdDeclarer& declare, const std::string& first, const std::string& second);
+
+/// The hold rule for a drag without a point: the first point stays.
+void HoldFirstPoint(zdDrivingList& driving);
+
+/// The span with a new length, a new angle, or both.
+zdVector2D Resized(zdVector2D span, std::optional<double> length, std::optional<double> angle);
+
+/// Drags the two points. `resize` gives the span between them a driven size.
+void DragTwoPoints(zdSketch<2>& sketch, zdDrivers drivers,
+                   zdVector2D (*resize)(zdVector2D span, const zdDriver& size));
+
+}  // namespace zandparts
