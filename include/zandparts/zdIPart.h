@@ -17,7 +17,7 @@ class zdIPart : public nsISupports {
   /// The values of the figure's handles, as in "X1: (0, 0); X2: (4, 0); ...".
   NS_IMETHOD GetStateText(nsAString& text) = 0;
   /// Reads such a text back, without telling observers. It skips an entry that names no handle,
-  /// has no readable value or lacks its ";". Fails only if there is no state system.
+  /// has no readable value or lacks its ";". Fails only for want of a state system or of memory.
   NS_IMETHOD SetStateText(const nsAString& text) = 0;
   /// The host's state for this part.
   NS_IMETHOD GetState(zdIState** state) = 0;

@@ -20,8 +20,13 @@ NS_IMETHODIMP BoundVariable::AttachParticipant(zdIParticipant* participant, std:
   if (mState->IsHeld(mVariable)) return NS_OK;
 
   mHoldBeforeTrial = mHold;
-  SetHold({.turn = mState->NextTurn(), .valueWhenFixed = CurrentValue()});
-  const nsresult result = NS_Guard([this] { return mState->PrepareSolver(); });
+  SetHold({.turn = mState->NextTurn()});
+  const nsresult result = NS_Guard([this] {
+    NS_TRY(mState->PrepareSolver());
+    // A value that has overflowed cannot be held, but can still be set.
+    const nsresult read = GetCurrentValue(getter_AddRefs(mHold.valueWhenFixed));
+    return read == NS_ERROR_FAILURE ? NS_OK : read;
+  });
   if (NS_SUCCEEDED(result)) return NS_Answer(attached, PR_TRUE);
   CancelChange();
   return result == NS_ERROR_FAILURE ? NS_OK : result;  // A refusal is an answer, not an error.

@@ -4,11 +4,12 @@
 
 #include "solvers/zdModelObject.h"
 #include "variables/zdHostList.h"
+#include "zdStateSystem.h"
 
 namespace zandparts {
 
 void zdModel::Initialize() {
-  if (nsCOMPtr<zdIVariableList> list; NS_FAILED(NewHostList(list))) return;
+  if (zdStateSystem service; NS_FAILED(FindStateSystemByContract(service))) return;
   zdDeclarer declare(mGeometry, mVariables);
   DeclareVariables(declare);
   mHandles = std::make_shared<zdHandleSet>(*mGeometry, mVariables);
