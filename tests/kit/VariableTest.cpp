@@ -1,0 +1,137 @@
+#include <zandparts/zdIModelVariable.h>
+
+#include <algorithm>
+
+#include "Figure.h"
+
+namespace test {
+namespace {
+
+std::string Named(nsISupports* face) {
+  return face ? NameOf(do_QueryInterface<zdIStateVariable>(face)) : "none";
+}
+
+template <class Kind>
+nsCOMPtr<Kind> As(const Figure& figure, const char* name) {
+  return do_QueryInterface<Kind>(figure.Variable(name));
+}
+
+/// "mode source link" of a vector or a component.
+template <class Kind>
+std::string Describe(const Figure& figure, const char* name) {
+  const auto kind = As<Kind>(figure, name);
+  return std::to_string(static_cast<int>(kind->GetMode())) + ' ' + Named(kind->GetSource()) + ' ' +
+         Named(kind->GetLink());
+}
+
+TEST(Variables, KnowTheirKindTypeAndCategory) {
+  const nsIID kinds[] = {zdIPointKind::kIID, zdIVectorKind::kIID, zdIPairKind::kIID,
+    zdISizePairKind::kIID, zdICoordinateKind::kIID, zdIVectorComponentKind::kIID,
+    zdIPairComponentKind::kIID, zdISizeComponentKind::kIID, zdIInteriorAngleKind::kIID,
+    zdIPivotLineKind::kIID, zdIWindednessKind::kIID, zdIBoundsCornerKind::kIID,
+    zdIBoundsCoordinateKind::kIID, zdIMouseMoveKind::kIID};
+  const struct {
+    const char* name;
+    int kind, type, category;
+    const char* figure = "RECTANGLE";
+  } cases[] = {{"X1", 0, 4, 3}, {"X1SR", 0, 4, 7}, {"X0-1", 1, 4, 2}, {"SR", 2, 4, 7},
+    {"AR", 2, 6, 8}, {"PR", 2, 6, 9}, {"WH", 3, 5, 0}, {"RA", 3, 6, 9, "CIRCLE"},
+    {"DOA", 3, 6, 9, "CIRCLE"}, {"X1SRY", 4, 1, 3}, {"X1-2Y", 5, 1, 2}, {"X1-2L", 5, 2, 0},
+    {"X1-2T", 5, 1, 4}, {"Area", 6, 2, 1}, {"Perimeter", 6, 2, 0}, {"Scale", 6, 1, 10},
+    {"Rotation", 6, 1, 4}, {"Height", 7, 2, 0}, {"Angle", 7, 1, 4, "CIRCLE"},
+    {"OrthoAngle", 7, 1, 4, "CIRCLE"}, {"ThetaInt2", 8, 2, 4}, {"PivotLine", 9, 3, 6},
+    {"Windedness", 10, 0, 11}, {"BBoxBL", 11, 4, 3}, {"BBoxBLX", 12, 1, 3},
+    {"MouseMove", 13, 0, 12}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const auto variable = Figure(row.figure).Variable(row.name);
+    zdValueType type{};
+    std::int32_t category = -1;
+    EXPECT_TRUE(variable->GetValueType(&type) == NS_OK && static_cast<int>(type) == row.type);
+    EXPECT_TRUE(variable->GetCategory(&category) == NS_OK && category == row.category);
+    EXPECT_EQ(static_cast<int>(do_QueryInterface<zdIModelVariable>(variable)->GetKind()), row.kind);
+    for (int i = 0; i < 14; ++i) {
+      const auto face = do_Query<nsISupports>(
+        [&](const nsIID&, void** result) { return variable->QueryInterface(kinds[i], result); });
+      EXPECT_EQ(do_QueryInterface<nsISupports>(face), i == row.kind ? variable.get() : nullptr);
+    }
+  }
+}
+
+TEST(Variables, AreLinked) {
+  const Figure figure("RECTANGLE");
+  const auto copy = As<zdIPointKind>(figure, "X4SR");
+  EXPECT_EQ(copy->GetMode(), zdPointMode::VertexCopy);
+  EXPECT_EQ(copy->GetSource(), 4);
+  EXPECT_EQ(Named(copy->GetLink()), "X1SR");
+  EXPECT_EQ(Named(As<zdIPointKind>(figure, "X2")->GetLink()), "X3");
+  EXPECT_EQ(Named(As<zdIInteriorAngleKind>(figure, "ThetaInt3")->GetMode()), "X3");
+  EXPECT_EQ(Named(As<zdIBoundsCoordinateKind>(figure, "BBoxBLY")->GetSource()), "BBoxBL");
+  EXPECT_EQ(Describe<zdIVectorKind>(figure, "X4-1"), "0 X4 X1");
+  EXPECT_EQ(Describe<zdIVectorKind>(figure, "X0-2"), "1 Xpi X2");
+  EXPECT_EQ(Describe<zdIVectorKind>(Figure("LINE"), "X0-2"), "1 Xp X2");
+  EXPECT_EQ(Describe<zdICoordinateKind>(figure, "XpiX"), "0 Xpi XpiY");
+  EXPECT_EQ(Describe<zdICoordinateKind>(figure, "XpiY"), "1 Xpi none");
+  EXPECT_EQ(Describe<zdIVectorComponentKind>(figure, "X1-2T"), "3 X1-2 X1-2L");
+  EXPECT_EQ(Describe<zdIPairComponentKind>(figure, "Scale"), "2 SR Area");
+  EXPECT_EQ(Describe<zdIPairComponentKind>(figure, "Perimeter"), "1 PR Rotation");
+  EXPECT_EQ(Describe<zdIPairComponentKind>(Figure("LINE"), "Scale"), "2 SR none");
+  EXPECT_EQ(Describe<zdISizeComponentKind>(figure, "Height"), "1 WH Width");
+}
+
+TEST(Variables, OfARingComeInOrder) {
+  std::string wholes;
+  const std::vector<std::string> usable = Split(Figure("RECTANGLE").Usable());
+  for (const std::string& name : usable) {
+    if (std::ranges::count(usable, name.substr(0, name.size() - 1)) == 0) wholes += name + ' ';
+  }
+  EXPECT_EQ(usable.size(), 111U - 3 * 5);
+  EXPECT_EQ(wholes,
+    "X4 ThetaInt4 X4SR X3 ThetaInt3 X3SR X2 ThetaInt2 X2SR X1 ThetaInt1 X1SR Xp XM "
+    "X4-1 X3-4 X2-3 X1-2 X0-4 X0-3 X0-2 X0-1 SR Rotation Scale AR Area PR Perimeter "
+    "WH Width Height PivotLine Windedness MouseMove BBoxTR BBoxBL ");
+}
+
+TEST(Variables, AreFoundByTheirExactName) {
+  const auto model = Shape("RECTANGLE").NewModel();
+  nsCOMPtr<zdIStateVariable> variable;
+  PRBool found = PR_FALSE;
+  EXPECT_TRUE(model->HasParameter(u"X2-4", &found) == NS_OK && found);
+  EXPECT_TRUE(model->HasParameter(u"X3-1", &found) == NS_OK && !found);
+  EXPECT_EQ(model->HasParameter(u"", &found), NS_ERROR_INVALID_ARG);
+  EXPECT_EQ(model->GetParameter(u"x1", getter_AddRefs(variable)), NS_ERROR_FAILURE);
+  EXPECT_EQ(model->GetParameter(u"X\u0131", getter_AddRefs(variable)), NS_ERROR_FAILURE);
+  EXPECT_EQ(model->GetParameter(u"X1", nullptr), NS_ERROR_NULL_POINTER);
+  std::uint16_t type = 0;
+  EXPECT_TRUE(model->GetModelType(&type) == NS_OK && type == 2);
+}
+
+TEST(Variables, CountAnUnreadHandleAndThoseAfterItAsZero) {
+  const Figure line("LINE", {{"X1", 1, 2}, {"X2", 3, 4}, {"Xpi", 5, 6}});
+  ASSERT_OK(line.Values()->SetValueOf(line.Variable("X2"), nullptr));
+  line.Expect({{"X1", 1, 2}, {"X2", 0, 0}, {"Xpi", 0, 0}});
+  nsCOMPtr<zdIValue> value;
+  EXPECT_EQ(line.Variable("X1")->Compute(nullptr, getter_AddRefs(value)), NS_ERROR_NULL_POINTER);
+  Figure("CIRCLE", {{"Xr", 1e200, 0}}).Expect({{"Radius", 1e200}, {"Area"}, {"Rotation", 0}});
+}
+
+TEST(Variables, ReadTheInputsThatTheyAreGiven) {
+  const Figure line("LINE", {{"X1", 1, 2}, {"X2", 3, 4}});
+  const auto segment = As<zdIModelVariable>(line, "X1-2");
+  ASSERT_OK(segment->SetInputs(line.List("X2")));
+  line.Expect({{"X1-2", 3, 4}});
+  ASSERT_OK(segment->SetInputs(nullptr));
+  line.Expect({{"X1-2"}});
+}
+
+TEST(Variables, MeasureAnExtent) {
+  double points[][2] = {{0, 0}, {2, -1}, {1, 3}};
+  double* const pointers[] = {points[0], points[1], points[2]};
+  std::array<double, 4> extent{};
+  As<zdIBoundsCornerKind>(Figure("LINE"), "BBoxTR")
+    ->GetExtent(pointers, 3, extent[0], extent[1], extent[2], extent[3]);
+  EXPECT_EQ(extent, (std::array<double, 4>{2, 0, 3, -1}));
+}
+
+}  // namespace
+}  // namespace test
