@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "nsTimer.h"
 #include "nsXPCOM.h"
 
 namespace {
@@ -86,7 +87,10 @@ nsresult GetService(const Key& key, const nsIID& iid, void** result) {
 nsresult NS_InitXPCOM() {
   NS_ENSURE_TRUE(!gManager, NS_ERROR_ALREADY_INITIALIZED);
   return NS_Guard([] {
-    gManager = new nsComponentManager;
+    auto manager = std::make_unique<nsComponentManager>();
+    manager->Register(kTimerComponent);
+    StartTimers();
+    gManager = manager.release();
     return NS_OK;
   });
 }
@@ -94,6 +98,7 @@ nsresult NS_InitXPCOM() {
 nsresult NS_ShutdownXPCOM() {
   // Taken away first, so that a dying service cannot start another.
   const std::unique_ptr<nsComponentManager> manager(std::exchange(gManager, nullptr));
+  StopTimers();
   return manager ? NS_OK : NS_ERROR_NOT_INITIALIZED;
 }
 

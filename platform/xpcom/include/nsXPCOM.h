@@ -10,8 +10,8 @@
 /// Starts the manager; NS_ERROR_ALREADY_INITIALIZED if it is running.
 NS_EXPORT nsresult NS_InitXPCOM();
 
-/// Releases every service, the youngest first, and forgets every component. The modules' code
-/// stays loaded, so that objects which the host still holds can be released safely.
+/// Cancels every timer, releases every service, the youngest first, and forgets every component.
+/// The modules' code stays loaded, so that objects which the host still holds can be released.
 NS_EXPORT nsresult NS_ShutdownXPCOM();
 
 /// Loads a module from its file and registers it; NS_ERROR_FAILURE if the file is no module.
