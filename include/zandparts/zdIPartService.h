@@ -2,6 +2,7 @@
 
 #include <zandparts/zdContractIDs.h>
 #include <zandparts/zdIPart.h>
+#include <zandparts/zdIPropertyTable.h>
 
 class zdIModel;
 
@@ -20,4 +21,7 @@ class zdIPartService : public nsISupports {
   NS_IMETHOD CreateRegularPolygonPart(std::int32_t vertexCount, zdIPart** part) = 0;
   /// A part of any model, which may be the host's own.
   NS_IMETHOD CreatePartFromModel(zdIModel* model, zdIPart** part) = 0;
+  /// A table of the properties in a text such as "colour: red; width: 2", which may be empty. Fails
+  /// as zdIPropertyTable::SetTableText does, and then makes no table.
+  NS_IMETHOD CreatePropertyTable(const nsAString& text, zdIPropertyTable** table) = 0;
 };

@@ -6,6 +6,7 @@
 #include "LineModel.h"
 #include "PartService.h"
 #include "RectangleModel.h"
+#include "Timermanager.h"
 #include "zdSingleton.h"
 
 #define FIGURE(Model, classID, keyword) \
@@ -21,6 +22,7 @@ constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
     FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
     FIGURE(RectangleModel, "20E2FC8F-6358-4505-8A92-BE95C1DC6CA1"_id, "RECTANGLE"),
     SERVICE(PartService, "DE5EED26-8B90-4BBE-B4A5-C25CE1404A19"_id, ZD_PARTSERVICE_CONTRACTID),
+    SERVICE(Timermanager, "868DD772-9AD8-4052-B275-C3415A907DF9"_id, ZD_TIMERMANAGER_CONTRACTID),
 });
 
 // The quotes are part of the name by which hosts know the module.

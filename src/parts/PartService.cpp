@@ -5,6 +5,7 @@
 #include <zandparts/zdIStateVariable.h>
 
 #include "zdPart.h"
+#include "zdPropertyTable.h"
 #include "zdStateSystem.h"
 
 namespace zandparts {
@@ -86,6 +87,14 @@ NS_IMETHODIMP PartService::CreateRegularPolygonPart(std::int32_t vertexCount, zd
 
 NS_IMETHODIMP PartService::CreatePartFromModel(zdIModel* model, zdIPart** part) {
   return CreatePartOf([model] { return model; }, part);
+}
+
+NS_IMETHODIMP PartService::CreatePropertyTable(const nsAString& text, zdIPropertyTable** table) {
+  NS_TRY(NS_Answer(table, nullptr));
+  nsCOMPtr<zdIPropertyTable> made;
+  NS_TRY(NS_New<zdPropertyTable>(getter_AddRefs(made)));
+  NS_TRY(made->SetTableText(text));
+  return NS_HandOut(table, made);
 }
 
 }  // namespace zandparts

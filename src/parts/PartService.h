@@ -12,6 +12,7 @@ class PartService final : public zdGuardedObject<zdIPartService> {
   NS_IMETHOD CreateUserPolygonPart(std::int32_t vertexCount, zdIPart** part) override;
   NS_IMETHOD CreateRegularPolygonPart(std::int32_t vertexCount, zdIPart** part) override;
   NS_IMETHOD CreatePartFromModel(zdIModel* model, zdIPart** part) override;
+  NS_IMETHOD CreatePropertyTable(const nsAString& text, zdIPropertyTable** table) override;
 };
 
 }  // namespace zandparts

@@ -11,10 +11,14 @@ namespace zandparts {
 template <class T>
 class zdObjectArray {
  public:
-  std::size_t Count() const { return mEntries.size(); }
-  T* ElementAt(std::size_t index) const { return mEntries[index].object; }
-
   void Append(T* object) { mEntries.push_back({++mLastTicket, object}); }
+
+  /// The first object that matches, without a new reference; null if none does.
+  template <class Matches>
+  T* Find(Matches matches) const {
+    const auto found = std::ranges::find_if(mEntries, matches, &Entry::object);
+    return found == mEntries.end() ? nullptr : found->object.get();
+  }
 
   /// Removes the first entry that is this object; NS_ERROR_INVALID_ARG if there is none.
   nsresult Remove(const T* object) {

@@ -10,8 +10,6 @@ namespace zandparts {
 /// called, for one of them may drop the last reference to it.
 class zdObservers {
  public:
-  bool IsEmpty() const { return mObservers.Count() == 0; }
-
   /// Keeps the observer, even a null one, and calls it at once.
   nsresult Add(zdIVariableObserver* observer, zdIVariable* variable) {
     return NS_Guard([&] {
