@@ -1,7 +1,10 @@
-// A host in a page: it loads the library and a state system, then drags one of each figure.
+// A host in a page: it loads the library and a state system, drags one of each figure, and then
+// watches a property and a timer.
+#include <nsEventLoop.h>
 #include <nsImplements.h>
 #include <nsXPCOM.h>
 #include <zandparts/zdIPartService.h>
+#include <zandparts/zdITimermanager.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,11 +73,38 @@ void Drag(zdIPartService& parts, const Demo& demo) {
   Print(u"  " + state);
 }
 
-void Run() {
+void ChangeProperty(zdIPartService& parts) {
+  Print(u"A property table");
+  nsCOMPtr<zdIPropertyTable> table;
+  nsCOMPtr<zdIVariable> colour;
+  Check(parts.CreatePropertyTable(u"colour: red; width: 2", getter_AddRefs(table)));
+  Check(table->GetProperty(u"colour", getter_AddRefs(colour)));
+  Check(colour->AddObserver(nsCOMPtr(new Printer(u"colour"))));
+  Check(table->SetProperty(u"colour", u"blue"));
+}
+
+void WatchTimer(zdITimermanager& timers) {
+  Print(u"A timer of 100 ms");
+  nsCOMPtr<zdITimerVariable> elapsed;
+  Check(timers.GetTimer(100, getter_AddRefs(elapsed)));
+  Check(elapsed->AddObserver(nsCOMPtr(new Printer(u"elapsed"))));
+  Check(NS_RunEventLoop(300));  // Timers tick only while the host runs the loop.
+  Check(timers.ReleaseTimer(elapsed));
+}
+
+template <class Interface>
+nsCOMPtr<Interface> Service(const char* contractID) {
   nsresult result = NS_OK;
-  const auto parts = do_GetService<zdIPartService>(ZD_PARTSERVICE_CONTRACTID, &result);
+  auto service = do_GetService<Interface>(contractID, &result);
   Check(result);
+  return service;
+}
+
+void Run() {
+  const auto parts = Service<zdIPartService>(ZD_PARTSERVICE_CONTRACTID);
   for (const Demo& demo : kDemos) Drag(*parts, demo);
+  ChangeProperty(*parts);
+  WatchTimer(*Service<zdITimermanager>(ZD_TIMERMANAGER_CONTRACTID));
 }
 
 }  // namespace
