@@ -19,11 +19,4 @@ function(zd_add_component_module name)
   endif()
 endfunction()
 
-# Tells a program where the two modules' files are.
-function(zd_uses_modules name)
-  add_dependencies(${name} zandparts statesystem)
-  target_compile_definitions(${name} PUBLIC
-    ZANDPARTS_MODULE="$<TARGET_FILE:zandparts>"
-    STATESYSTEM_MODULE="$<TARGET_FILE:statesystem>"
-  )
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/UseModules.cmake)
