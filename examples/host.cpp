@@ -17,12 +17,15 @@ struct Demo {
   const char16_t* dragged;  // A variable to fix and set...
   const char16_t* value;
   const char16_t* watched;  // ...and one to observe meanwhile.
+  int vertexCount = 0;      // Polygons are made by this, and not by their keyword.
 };
 
 constexpr Demo kDemos[] = {
     {u"LINE", u"X2: (4, 0);", u"X2", u"(3, 4)", u"Length"},
     {u"CIRCLE", u"Xr: (1, 0);", u"Diameter", u"10", u"Xr"},
     {u"RECTANGLE", u"X1-2: (4, 0); X4-1L: 2;", u"X3", u"(5, 3)", u"Area"},
+    {u"regular polygon", u"X1-2: (2, 0);", u"Width", u"3", u"Perimeter", 4},
+    {u"user polygon", u"X2: (4, 0); X3: (0, 3);", u"X3", u"(1, 5)", u"Area", 3},
 };
 
 void Check(nsresult result) {
@@ -49,10 +52,17 @@ class Printer final : public nsImplements<zdIVariableObserver> {
   nsString mName;
 };
 
+nsresult Create(zdIPartService& parts, const Demo& demo, zdIPart** part) {
+  const nsString keyword = demo.keyword;
+  if (keyword == u"regular polygon") return parts.CreateRegularPolygonPart(demo.vertexCount, part);
+  if (keyword == u"user polygon") return parts.CreateUserPolygonPart(demo.vertexCount, part);
+  return parts.CreatePart(keyword, part);
+}
+
 void Drag(zdIPartService& parts, const Demo& demo) {
   Print(demo.keyword);
   nsCOMPtr<zdIPart> part;
-  Check(parts.CreatePart(demo.keyword, getter_AddRefs(part)));
+  Check(Create(parts, demo, getter_AddRefs(part)));
   Check(part->SetStateText(demo.state));
 
   nsCOMPtr<zdIVariable> watched;

@@ -4,6 +4,7 @@
 
 #include "CircleModel.h"
 #include "LineModel.h"
+#include "ModelServices.h"
 #include "PartService.h"
 #include "RectangleModel.h"
 #include "Timermanager.h"
@@ -21,6 +22,10 @@ constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
     FIGURE(LineModel, "9F1B20FD-2C6F-41AC-9AEB-0A8FA8A993CF"_id, "LINE"),
     FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
     FIGURE(RectangleModel, "20E2FC8F-6358-4505-8A92-BE95C1DC6CA1"_id, "RECTANGLE"),
+    SERVICE(RPModelService, "2E196EAC-A86F-4FEA-A5A2-2E9FFD24A90C"_id,
+            ZD_RPMODELSERVICE_CONTRACTID),
+    SERVICE(UPModelService, "C482FEE6-3447-4AF1-9035-B9437AC4FB0F"_id,
+            ZD_UPMODELSERVICE_CONTRACTID),
     SERVICE(PartService, "DE5EED26-8B90-4BBE-B4A5-C25CE1404A19"_id, ZD_PARTSERVICE_CONTRACTID),
     SERVICE(Timermanager, "868DD772-9AD8-4052-B275-C3415A907DF9"_id, ZD_TIMERMANAGER_CONTRACTID),
 });

@@ -25,6 +25,16 @@ const std::vector<Specimen> kSpecimens = {
   {"RECTANGLE", "X1 X2 X3 X4",
     {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}},
       {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}, {"Windedness", 1}}}},
+
+  {RegularPolygon(5), "X1 X2 X3 X4 X5",
+    {{{"X1", 1, 1}, {"X1-2", 4, 0}}, {{"X1", 1, 1}, {"X1-2", 4, 0}, {"Windedness", 1}}}},
+  {RegularPolygon(6), "X1 X2 X3 X4 X5 X6",
+    {{{"X1", 1, 1}, {"X1-2", 4, 0}}, {{"X1", 1, 1}, {"X1-2", 4, 0}, {"Windedness", 1}}}},
+  {UserPolygon(3), "X1 X2 X3",
+    {{{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 1, 4}}, {{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 2, -2}}}},
+  {UserPolygon(4), "X1 X2 X3 X4",
+    {{{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 2, 2}, {"X4", 1, 4}},
+      {{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 6, -2}, {"X4", 2, -3}}}},
 };
 
 constexpr double kTolerance = 1e-7;

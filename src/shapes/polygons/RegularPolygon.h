@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "UnitPolygon.h"
+#include "figure/zdFigure.h"
+
+namespace zandparts {
+
+//       4
+//    5     3       "Width" is the length of a side, and "Height" is measured from a side to the
+//     1---2        side or the vertex opposite.
+struct RegularPolygon : zdFigure<RegularPolygon> {
+  std::shared_ptr<const UnitPolygon> unit;
+  zdVector2D corner;
+  zdVector2D base;
+  std::int32_t windedness = 0;
+
+  static constexpr std::tuple kHandles{zdHandle{"X1", &RegularPolygon::corner},
+                                       zdHandle{"X1-2", &RegularPolygon::base}};
+
+  explicit RegularPolygon(int count) : unit(std::make_shared<UnitPolygon>(count)) {}
+
+  int VertexCount() const { return unit->Count(); }
+
+  /// A quarter turn the way that the polygon winds: from a side towards the inside.
+  zdVector2D Inward(zdVector2D v) const { return windedness == 0 ? v.Left() : v.Right(); }
+  /// What a vector of the unit polygon is in this one.
+  zdVector2D FromUnit(zdVector2D v) const { return v.x * base + v.y * Inward(base); }
+
+  zdVector2D GetVertex(int index) const { return corner + FromUnit(unit->Vertex(index)); }
+  zdVector2D GetSide(int index) const { return FromUnit(unit->Side(index)); }
+  zdVector2D GetMean() const { return corner + FromUnit(unit->Centre()); }
+
+  double GetArea() const { return unit->Area() * Dot(base, base); }
+  double GetPerimeter() const { return VertexCount() * base.Length(); }
+  /// A single point has none.
+  double GetInteriorAngle(int) const {
+    return VertexCount() == 1 ? std::nan("") : (VertexCount() - 2) * kPi / VertexCount();
+  }
+  zdQuantity GetSizePair(zdSizePairMode) const {
+    return SizePair(base.Length(), unit->Height() * base.Length());
+  }
+
+  /// The indices wrap round, and a line to either neighbour names the side that leaves its start.
+  std::optional<zdSegment> GetPivotSide(zdPivotLine line) const {
+    const int from = Wrap(line.from);
+    const int next = RingIndex(from + 1, VertexCount());
+    const int previous = RingIndex(from - 1, VertexCount());
+    if (line.from == 0 || (Wrap(line.to) != next && Wrap(line.to) != previous)) return std::nullopt;
+    return zdSegment{GetVertex(from), GetVertex(next)};
+  }
+  std::optional<zdVector2D> GetPivotHome(zdPivotLine) const { return GetMean(); }
+
+  void AfterTransform(const RegularPolygon& before) { base = NonZero(base, before.base); }
+
+ private:
+  int Wrap(std::uint32_t index) const {
+    return RingIndex(static_cast<int>(index % VertexCount()), VertexCount());
+  }
+};
+
+}  // namespace zandparts

@@ -1,0 +1,128 @@
+#include "RegularPolygonModel.h"
+
+namespace zandparts {
+namespace {
+
+/// What a driven length near zero becomes, and how far the mouse stays from the opposite vertex.
+constexpr double kShortest = 10 * kTiny;
+
+/// A vertex or a side, with the value that the drivers give it.
+struct Given {
+  int index = 0;
+  zdVector2D value;
+
+  explicit operator bool() const { return index != 0; }
+};
+
+/// Two vertices settle a regular polygon, and so do a vertex and a side: no more are ever given.
+/// Each rule finds the base, and then puts a vertex in its place.
+class RegularPolygonDragState : public RegularPolygon {
+ public:
+  explicit RegularPolygonDragState(const RegularPolygon& before) : RegularPolygon(before) {}
+
+  void Apply(const zdDriver& driver) {
+    if (driver.IsVertex()) ApplyToVertex(driver);
+    if (driver.IsSide()) ApplyToSide(driver);
+    if (driver.IsSize()) ApplyToSize(driver);
+    mMouse |= driver.IsMouseMove();
+  }
+
+  std::optional<RegularPolygon> Solve() && {
+    if (mSide && VertexCount() == 1) return std::nullopt;  // A single point has no size to set.
+    Reconcile();
+    return std::move(*this);
+  }
+
+ private:
+  void ApplyToVertex(const zdDriver& driver) {
+    const int index = driver.VertexIndex();
+    Given& vertex = !mFirst || mFirst.index == index ? mFirst : mSecond;
+    if (!vertex) vertex = {index, GetVertex(index)};
+    driver.ApplyTo(vertex.value);
+  }
+
+  void ApplyToSide(const zdDriver& driver) {
+    if (!mSide) mSide = {driver.VertexIndex(), GetSide(driver.VertexIndex())};
+    if (!driver.IsLength()) return driver.ApplyTo(mSide.value);
+    if (const auto length = driver.First()) mSide.value = Along(mSide.value, Floored(*length));
+  }
+
+  // Both sizes set the base, so the last one wins.
+  void ApplyToSize(const zdDriver& driver) {
+    if (!mSide) mSide = {1, base};
+    if (const auto width = driver.First()) mSide.value = Along(base, Floored(*width));
+    if (const auto height = driver.Second()) {
+      mSide.value = Along(base, Floored(*height) / unit->Height());
+    }
+  }
+
+  void Reconcile() {
+    if (mSide) return FollowSide();
+    if (mSecond) return StretchBetween(mFirst, mSecond);
+    if (!mFirst) return;
+    if (!mMouse || VertexCount() == 1) return Place(mFirst);
+    if (VertexCount() % 2 == 0) return StretchFromOppositeVertex();
+    StretchFromOppositeSide();
+  }
+
+  // With no vertex given, the side keeps its start.
+  void FollowSide() {
+    const Given kept = mFirst ? mFirst : Given{mSide.index, GetVertex(mSide.index)};
+    Fit(unit->Side(mSide.index), mSide.value);
+    Place(kept);
+  }
+
+  void StretchBetween(Given from, Given to) {
+    if (from.index > to.index) std::swap(from, to);
+    const zdVector2D chord = to.value - from.value;
+    Fit(unit->Vertex(to.index) - unit->Vertex(from.index), NonZero(chord, chord));
+    if (chord.IsTiny()) base = Along(base, kTiny);
+    Place(from);
+  }
+
+  void StretchFromOppositeVertex() {
+    const Given opposite = {Opposite(), GetVertex(Opposite())};
+    if ((opposite.value - mFirst.value).IsTiny()) {
+      mFirst.value = opposite.value - Along(GetVertex(mFirst.index) - mFirst.value, kShortest);
+    }
+    StretchBetween(mFirst, opposite);
+  }
+
+  // The middle of the opposite side stays, and a vertex dragged across that side mirrors the
+  // polygon.
+  void StretchFromOppositeSide() {
+    const zdVector2D unitFoot = unit->Vertex(Opposite()) + 0.5 * unit->Side(Opposite());
+    const zdVector2D unitAltitude = unit->Vertex(mFirst.index) - unitFoot;
+    const zdVector2D altitude = mFirst.value - (corner + FromUnit(unitFoot));
+    if (Dot(altitude.Unit(), FromUnit(unitAltitude).Unit()) < 0) windedness = windedness == 0;
+    Fit(unitAltitude, altitude);
+    Place(mFirst);
+  }
+
+  /// Sets the base so that FromUnit takes the one vector to the other.
+  void Fit(zdVector2D ofUnit, zdVector2D wanted) {
+    base = (ofUnit.x * wanted - ofUnit.y * Inward(wanted)) / Dot(ofUnit, ofUnit);
+  }
+
+  void Place(const Given& vertex) { corner = vertex.value - FromUnit(unit->Vertex(vertex.index)); }
+
+  /// The vertex, or with an odd count the side, that lies across from the dragged vertex.
+  int Opposite() const { return RingIndex(mFirst.index + VertexCount() / 2, VertexCount()); }
+
+  static double Floored(double length) { return IsNearZero(length) ? kShortest : length; }
+
+  Given mFirst;
+  Given mSecond;
+  Given mSide;
+  bool mMouse = false;
+};
+
+}  // namespace
+
+std::optional<RegularPolygon> RegularPolygonDrag(const RegularPolygon& before, zdDrivers drivers) {
+  RegularPolygonDragState drag(before);
+  for (const zdDriver& driver : drivers) drag.Apply(driver);
+  return std::move(drag).Solve();
+}
+
+}  // namespace zandparts

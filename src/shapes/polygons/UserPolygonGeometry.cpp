@@ -1,0 +1,66 @@
+#include "UserPolygonGeometry.h"
+
+namespace zandparts {
+namespace {
+
+/// What the map holds for a vertex or, under index 0, for the pivot.
+nsCOMPtr<zdIValue> ValueAt(int index, const zdHandleSet& handles, zdIValueMap& map) {
+  const int slot = index == 0 ? handles.SlotOf(zdSharedHandle::Pivot) : index - 1;
+  const zdHandleSet::Handle* handle = handles.InSlot(slot);
+  return handle ? ValueOf(handle->variable, map) : nullptr;
+}
+
+/// Vectors, and all points but the mean, need no handles but their own ends.
+bool IsLocal(const zdRole& role) {
+  return role.Is(zdKind::Vector) || (role.Is(zdKind::Point) && !role.Is(zdPointMode::Mean));
+}
+
+std::optional<zdQuantity> EvaluateLocal(const zdRole& role, const zdHandleSet& handles,
+                                        zdIValueMap& map) {
+  const auto read = [&](int index) {
+    return ReadValue(ValueAt(index, handles, map), zdValueType::Point);
+  };
+  const std::optional<zdVector2D> start = read(role.VertexIndex());
+  if (role.Is(zdKind::Vector)) {
+    const std::optional<zdVector2D> end = read(role.EndIndex());
+    if (!start || !end) return std::nullopt;
+    return TakeComponent(role, {zdValueType::Point, *end - *start});
+  }
+  if (!start && role.IsVertex()) return std::nullopt;
+  return TakeComponent(role, {zdValueType::Point, start.value_or(zdVector2D{})});
+}
+
+/// The mean makes do with the vertices that it can read.
+bool NeedsEveryVertex(const zdRole& role) {
+  return !role.Is(zdPointMode::Mean) && !role.Is(zdPairMode::Scale) && !role.Is(zdKind::PivotLine);
+}
+
+}  // namespace
+
+nsresult UserPolygonGeometry::Compute(const zdRole& role, const zdHandleSet& handles,
+                                      zdIStateSystemService& service, zdIValueMap& map,
+                                      zdIValue** value) const {
+  if (role.IsVertex() && role.IsWhole()) {
+    return NS_HandOut(value, ValueAt(role.VertexIndex(), handles, map));
+  }
+  const std::optional<zdQuantity> quantity =
+      IsLocal(role) ? EvaluateLocal(role, handles, map) : EvaluateFromAll(role, handles, map);
+  return quantity ? MakeValue(service, *quantity, value) : NS_ERROR_FAILURE;
+}
+
+std::optional<zdQuantity> UserPolygonGeometry::EvaluateFromAll(const zdRole& role,
+                                                               const zdHandleSet& handles,
+                                                               zdIValueMap& map) const {
+  zdHandleValues values(handles);
+  for (const zdHandleSet::Handle& handle : handles.Handles()) {
+    if (values.Read(handle, map)) continue;
+    if (!handle.variable->IsVertex()) break;  // This handle and those after it count as zero.
+    if (NeedsEveryVertex(role)) return std::nullopt;
+  }
+  zdQuantity quantity = Evaluate(role, values);
+  // Hosts get "AR" and "PR" of this figure as points, whatever type the variables declare.
+  if (role.Kind() == zdKind::Pair) quantity.type = zdValueType::Point;
+  return quantity;
+}
+
+}  // namespace zandparts
