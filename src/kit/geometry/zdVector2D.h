@@ -31,7 +31,8 @@ struct zdVector2D {
   constexpr zdVector2D Left() const { return {-y, x}; }
   constexpr zdVector2D Right() const { return {y, -x}; }
 
-  bool IsTiny() const { return Length() < kTiny; }
+  /// A vector that was given the length kTiny is not tiny, however its components were rounded.
+  bool IsTiny() const { return Length() < kTiny * (1 - 1e-12); }
   bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
