@@ -3,9 +3,11 @@
 #include <zandparts/zdContractIDs.h>
 
 #include "CircleModel.h"
+#include "EllipseModel.h"
 #include "LineModel.h"
 #include "ModelServices.h"
 #include "PartService.h"
+#include "RATriangleModel.h"
 #include "RectangleModel.h"
 #include "Timermanager.h"
 #include "zdSingleton.h"
@@ -21,7 +23,9 @@ namespace {
 constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
     FIGURE(LineModel, "9F1B20FD-2C6F-41AC-9AEB-0A8FA8A993CF"_id, "LINE"),
     FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
+    FIGURE(RATriangleModel, "858E1A9E-1A3C-478F-82F3-1F42BA774AB2"_id, "RATRIANGLE"),
     FIGURE(RectangleModel, "20E2FC8F-6358-4505-8A92-BE95C1DC6CA1"_id, "RECTANGLE"),
+    FIGURE(EllipseModel, "25C5A1C0-DB54-4F3A-A311-EF801DE15A72"_id, "ELLIPSE"),
     SERVICE(RPModelService, "2E196EAC-A86F-4FEA-A5A2-2E9FFD24A90C"_id,
             ZD_RPMODELSERVICE_CONTRACTID),
     SERVICE(UPModelService, "C482FEE6-3447-4AF1-9035-B9437AC4FB0F"_id,

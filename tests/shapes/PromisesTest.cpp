@@ -21,6 +21,12 @@ struct Specimen {
 const std::vector<Specimen> kSpecimens = {
   {"LINE", "X1 X2", {{{"X1", 1, 1}, {"X2", 5, 1}}}, Winding::None, {{1, 2}}},
   {"CIRCLE", "Xc Xr", {{{"Xc", 1, 1}, {"Xr", 5, 1}}}, Winding::None, {{1, 2}}},
+  {"ELLIPSE", "Xc Xa Xb",
+    {{{"Xc", 1, 1}, {"Xc-a", 4, 0}, {"Xc-bL", 3}},
+      {{"Xc", 1, 1}, {"Xc-a", 2, 0}, {"Xc-bL", 3}, {"Windedness", 1}}}},
+  {"RATRIANGLE", "X1 X2 X3",
+    {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3-1L", 3}},
+      {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3-1L", 3}, {"Windedness", 1}}}},
 
   {"RECTANGLE", "X1 X2 X3 X4",
     {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}},
