@@ -17,7 +17,9 @@ struct Rectangle : OppositeSidesEqual<Rectangle> {
                                        zdHandle{"X1-2", &Rectangle::base},
                                        zdHandle{"X4-1L", &Rectangle::height}};
 
-  zdVector2D Back() const { return Along(windedness == 0 ? base.Right() : base.Left(), height); }
+  zdVector2D Back() const {
+    return height * (windedness == 0 ? base.Unit().Right() : base.Unit().Left());
+  }
 
   double GetInteriorAngle(int) const { return kHalfPi; }
   zdQuantity GetSizePair(zdSizePairMode) const { return SizePair(base.Length(), std::abs(height)); }

@@ -15,6 +15,7 @@ TEST(Rectangle, ComputesItsVariables) {
       {"X3-4", -3, -4}, {"X1-3", 1.4, 5.2}, {"X0-2", 4, 5}, {"WH", 5, 2}, {"Area", 10},
       {"Perimeter", 14}, {"ThetaInt3", kPi / 2}, {"BBoxTR", 4, 6.2}, {"BBoxBL", -0.6, 1}});
   Figure("RECTANGLE", kClockwise).Expect({{"X3", 4, -2}, {"Area", 8}, {"ThetaInt1", kPi / 2}});
+  Figure("RECTANGLE", {{"X4-1L", 2}}).Expect({{"X4", 0, 2}});
 }
 
 TEST(Rectangle, RefusesWhatIsDetermined) {
