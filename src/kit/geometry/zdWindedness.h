@@ -7,6 +7,13 @@ namespace zandparts {
 
 constexpr std::int32_t Flipped(std::int32_t windedness) { return windedness == 1 ? 0 : 1; }
 
+/// The windedness of a figure with that area. A flat figure keeps the one that it had.
+constexpr std::int32_t WindednessOf(double signedArea, std::int32_t before) {
+  constexpr double kFlat = 1e-9;
+  if (signedArea > kFlat) return 0;
+  return signedArea < -kFlat ? 1 : before;
+}
+
 /// Flips the windedness if the figure has turned over: its orientation, some cross product of its
 /// sides, has the other sign than before.
 constexpr void UpdateWindedness(double orientation, double before, std::int32_t& windedness) {
