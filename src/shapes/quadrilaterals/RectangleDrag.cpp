@@ -58,7 +58,10 @@ class RectangleDragState : OppositeSidesSketch {
 
   void KeepSecondCorner() {
     if (given.Vertex(3) || given.Side(2)) {
-      if (given.Side(1)) vertex[1] = vertex[2] - side[1];
+      if (given.Side(1)) {
+        vertex[1] = vertex[2] - side[1];
+        SetSide(1, NonZero(side[1], Leaving(side[4])));
+      }
       return TurnAt(2);
     }
     if (given.Vertex(4)) return StretchAlongDiagonal(2);
@@ -87,7 +90,7 @@ class RectangleDragState : OppositeSidesSketch {
   }
 
   // The first corner that moved has to give way to the other two: an outer one slides along its
-  // side, and the middle one goes round Thales' circle.
+  // side, and the middle one goes round Thales' circle. If vertex 1 is held, it stays.
   void FitThreeCorners() {
     int middle = 0;
     int mover = 0;
@@ -106,7 +109,7 @@ class RectangleDragState : OppositeSidesSketch {
       SetSide(k, Project(Span(k), side[k]));
     }
     FlipIfTurnedOver();
-    FollowFrom(middle);
+    FollowFrom(given.Vertex(1) && mover != 1 ? 1 : middle);
   }
 
   // A corner dragged against its opposite: the sides keep their directions and share the diagonal.

@@ -67,6 +67,8 @@ TEST(Rectangle, FollowsItsCorners) {
         {{"X2", 4, 0}, {"X4", 0, 3}}},
       {"also if it is vertex 1", kFourByTwo, {{"X1", 1, 1}, {"X2"}, {"X3"}},
         {{"X1", 1, 0}, {"X3", 4, 2}}},
+      {"a held vertex 1 stays when both others move", kFourByTwo,
+        {{"X1"}, {"X3", 6, 3}, {"X4", 1, 3}}, {{"X1", 0, 0}, {"X3", 5, 2}}},
       // The circle over (4, 0) and (0, 2) has its centre at (2, 1), and passes through (3, 3).
       {"and the middle one keeps to Thales' circle", kFourByTwo, {{"X2"}, {"X3", 4, 5}, {"X4"}},
         {{"X1", 1, -1}, {"X2", 4, 0}, {"X3", 3, 3}, {"X4", 0, 2}}},
