@@ -28,6 +28,8 @@ constexpr Demo kDemos[] = {
     {u"RECTANGLE", u"X1-2: (4, 0); X4-1L: 2;", u"X3", u"(5, 3)", u"Area"},
     {u"regular polygon", u"X1-2: (2, 0);", u"Width", u"3", u"Perimeter", 4},
     {u"user polygon", u"X2: (4, 0); X3: (0, 3);", u"X3", u"(1, 5)", u"Area", 3},
+    {u"RHOMBUS", u"X1-2: (5, 0); X4-1T: -2;", u"X3", u"(8, 0)", u"X2"},
+    {u"PGRAM", u"X1-2: (4, 0); X4-1: (-1, -1);", u"Height", u"2", u"X3"},
 };
 
 void Check(nsresult result) {

@@ -7,8 +7,10 @@
 #include "LineModel.h"
 #include "ModelServices.h"
 #include "PartService.h"
+#include "PgramModel.h"
 #include "RATriangleModel.h"
 #include "RectangleModel.h"
+#include "RhombusModel.h"
 #include "Timermanager.h"
 #include "zdSingleton.h"
 
@@ -25,6 +27,8 @@ constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
     FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
     FIGURE(RATriangleModel, "858E1A9E-1A3C-478F-82F3-1F42BA774AB2"_id, "RATRIANGLE"),
     FIGURE(RectangleModel, "20E2FC8F-6358-4505-8A92-BE95C1DC6CA1"_id, "RECTANGLE"),
+    FIGURE(RhombusModel, "3DAB7F2E-7A22-46D7-A1D8-FEE028EEC60E"_id, "RHOMBUS"),
+    FIGURE(PgramModel, "DD9D5101-D1C9-4E90-8F6F-83C079DC60A6"_id, "PGRAM"),
     FIGURE(EllipseModel, "25C5A1C0-DB54-4F3A-A311-EF801DE15A72"_id, "ELLIPSE"),
     SERVICE(RPModelService, "2E196EAC-A86F-4FEA-A5A2-2E9FFD24A90C"_id,
             ZD_RPMODELSERVICE_CONTRACTID),

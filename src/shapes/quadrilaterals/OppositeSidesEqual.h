@@ -3,6 +3,8 @@
 
 #include "figure/zdFigure.h"
 #include "figure/zdSketch.h"
+#include "model/zdDrivingList.h"
+#include "model/zdFreeList.h"
 
 namespace zandparts {
 
@@ -26,6 +28,18 @@ struct OppositeSidesEqual : zdFigure<Figure> {
 
   /// Positive when the vertices run anticlockwise.
   double GetArea() const { return Cross(this->Self().Back(), this->Self().base); }
+
+  double GetInteriorAngle(int index) const {
+    const double turn = this->Self().Back().Angle() - this->Self().base.Angle();
+    const double angle = ReduceAngle(index % 2 == 1 ? turn + kPi : -turn);
+    return this->Self().windedness == 1 ? kTwoPi - angle : angle;
+  }
+
+  /// The base, and the height over it.
+  zdQuantity GetSizePair(zdSizePairMode) const {
+    const zdVector2D base = this->Self().base;
+    return SizePair(base.Length(), std::abs(Cross(base.Unit(), this->Self().Back())));
+  }
 };
 
 /// A sketch in which opposite sides are kept equal and opposite.
@@ -43,6 +57,31 @@ struct OppositeSidesSketch : zdSketch<4> {
   }
 
   double SignedArea() const { return Cross(side[4], side[1]); }
+
+  /// Stretches the slanted sides until the figure has that height. A flat figure stays as it is:
+  /// no stretching would do.
+  void StretchToHeight(double height, std::int32_t windedness) {
+    const double sine = Cross(side[4].Unit(), side[1].Unit());
+    if (!IsNearZero(sine)) SetSide(4, Along(side[4], height / (windedness == 1 ? -sine : sine)));
+  }
+
+  /// The given vertex with the lowest number, or vertex 1 if none is given.
+  int Anchor() const {
+    for (int k = 1; k <= 4; ++k) {
+      if (given.Vertex(k)) return k;
+    }
+    return 1;
+  }
+
+  /// Sides 1 and 4 stand for their opposites.
+  static constexpr int BaseOrBack(int k) { return k % 2 == 1 ? 1 : 4; }
 };
+
+/// A fixed side takes the opposite one out of `free`; the two together are refused.
+bool CheckOppositeSides(const zdGiven<4>& given, zdFreeList& free);
+
+/// The hold rule of the rectangle and the rhombus when no vertex is driven: a side keeps its start,
+/// unless the mouse drags it, and sizes keep vertex 1.
+void HoldCornerForSideOrSize(zdDrivingList& driving);
 
 }  // namespace zandparts

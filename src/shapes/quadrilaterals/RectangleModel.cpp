@@ -19,9 +19,8 @@ RectangleModel::RectangleModel() : zdModel(MakeGeometry(RectangleDrag), /*constr
 
 bool RectangleModel::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) const {
   const zdGiven<4> given(fixed);
+  if (!CheckOppositeSides(given, free)) return false;
   for (int k = 1; k <= 4; ++k) {
-    if (given.Sides(k, k + 2)) return false;
-    if (given.Side(k)) free.RemoveVectorsFrom(RingIndex(k + 2, 4));
     if (given.Vertices(k, k + 1) && !CheckFixedEnds(k, given, free)) return false;
   }
   if (given.Vertices(1, 3) || given.Vertices(2, 4)) {
@@ -33,19 +32,13 @@ bool RectangleModel::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free
 }
 
 void RectangleModel::ChooseHeld(zdDrivingList& driving) const {
-  const int vertices = driving.VertexCount();
-  const int sides = driving.SideCount();
-  if (vertices == 1 && sides == 0 && !driving.HasSize()) {
-    // The opposite corner, once for the dragged one and once for each entry after it.
-    int dragged = 0;
-    for (const zdRole* entry : zdVariables(driving.Entries())) {
-      if (entry->IsVertex()) dragged = entry->VertexIndex();
-      if (dragged != 0) driving.HoldVertex(RingIndex(dragged + 2, 4));
-    }
-  } else if (vertices == 0 && sides == 1 && !driving.HasMouseMove()) {
-    driving.HoldVertex(driving.First().VertexIndex());
-  } else if (vertices == 0 && sides == 0 && driving.HasSize()) {
-    driving.HoldVertex(1);
+  if (driving.VertexCount() == 0) return HoldCornerForSideOrSize(driving);
+  if (driving.VertexCount() > 1 || driving.SideCount() > 0 || driving.HasSize()) return;
+  // The opposite corner, once for the dragged one and once for each entry after it.
+  int dragged = 0;
+  for (const zdRole* entry : zdVariables(driving.Entries())) {
+    if (entry->IsVertex()) dragged = entry->VertexIndex();
+    if (dragged != 0) driving.HoldVertex(RingIndex(dragged + 2, 4));
   }
 }
 
