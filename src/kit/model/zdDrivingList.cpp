@@ -73,6 +73,16 @@ int zdDrivingList::Count(bool (zdRole::*test)() const) const {
       std::ranges::count_if(mDriven, [test](const zdRole* role) { return (role->*test)(); }));
 }
 
+std::pair<const zdRole*, const zdRole*> zdDrivingList::FirstTwo() const {
+  const zdRole* first = nullptr;
+  for (const zdRole* role : mDriven) {
+    if (!role->IsVertex() && !role->IsSide()) continue;
+    if (!first) first = role;
+    if (role->Whole() != first->Whole()) return {first, role};
+  }
+  return {first, nullptr};
+}
+
 void zdDrivingList::Hold(zdVariableBase* variable) {
   if (variable) mEntries.push_back(variable);
 }

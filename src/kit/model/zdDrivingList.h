@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "variables/zdVariableBase.h"
 
@@ -27,6 +28,8 @@ class zdDrivingList {
   bool HasSize() const { return SizeCount() != 0; }
   bool HasMouseMove() const { return Count(&zdRole::IsMouseMove) != 0; }
   const zdVariableBase& First() const { return *mEntries.front(); }
+  /// The first two different vertices or sides, or null where there are fewer.
+  std::pair<const zdRole*, const zdRole*> FirstTwo() const;
 
   // Holding a variable appends it, even if it is listed; the host supplies its present value.
 
