@@ -25,6 +25,7 @@ constexpr Demo kDemos[] = {
     {u"CIRCLE", u"Xr: (1, 0);", u"Diameter", u"10", u"Xr"},
     {u"ELLIPSE", u"Xc-a: (4, 0); Xc-bL: 3;", u"Width", u"10", u"X1"},
     {u"RATRIANGLE", u"X1-2: (4, 0); X3-1L: 3;", u"X2-3L", u"10", u"Area"},
+    {u"KITE", u"X1-2: (1, -2); X1-3: (4, 0);", u"X2", u"(2, -3)", u"X4"},
     {u"RECTANGLE", u"X1-2: (4, 0); X4-1L: 2;", u"X3", u"(5, 3)", u"Area"},
     {u"regular polygon", u"X1-2: (2, 0);", u"Width", u"3", u"Perimeter", 4},
     {u"user polygon", u"X2: (4, 0); X3: (0, 3);", u"X3", u"(1, 5)", u"Area", 3},

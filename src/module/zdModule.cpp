@@ -4,6 +4,7 @@
 
 #include "CircleModel.h"
 #include "EllipseModel.h"
+#include "KiteModel.h"
 #include "LineModel.h"
 #include "ModelServices.h"
 #include "PartService.h"
@@ -26,6 +27,7 @@ constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
     FIGURE(LineModel, "9F1B20FD-2C6F-41AC-9AEB-0A8FA8A993CF"_id, "LINE"),
     FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
     FIGURE(RATriangleModel, "858E1A9E-1A3C-478F-82F3-1F42BA774AB2"_id, "RATRIANGLE"),
+    FIGURE(KiteModel, "19B8EF8F-D4B7-43F6-A345-7AB6E2995C0B"_id, "KITE"),
     FIGURE(RectangleModel, "20E2FC8F-6358-4505-8A92-BE95C1DC6CA1"_id, "RECTANGLE"),
     FIGURE(RhombusModel, "3DAB7F2E-7A22-46D7-A1D8-FEE028EEC60E"_id, "RHOMBUS"),
     FIGURE(PgramModel, "DD9D5101-D1C9-4E90-8F6F-83C079DC60A6"_id, "PGRAM"),

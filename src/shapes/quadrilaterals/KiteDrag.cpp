@@ -1,0 +1,187 @@
+#include "KiteModel.h"
+#include "figure/zdSketch.h"
+#include "geometry/zdWindedness.h"
+
+namespace zandparts {
+namespace {
+
+/// Each rule settles the axis, then the wings, and then the place.
+class KiteDragState : zdSketch<4> {
+ public:
+  explicit KiteDragState(const Kite& before)
+      : zdSketch(before), mOldVertex(vertex), mOldAxis(before.axis), mKite(before) {}
+
+  void Apply(const zdDriver& driver) {
+    if (driver.IsVertex() && given.VertexCount() == 0) mAnchor = driver.VertexIndex();
+    zdSketch::Apply(driver);
+    if (!driver.IsSize()) return;
+    if (const auto width = driver.FirstLength()) SetWidth(*width);
+    const auto height = driver.SecondLength();
+    SetAxis(height ? Along(mKite.axis, *height) : mKite.axis);
+  }
+
+  Kite Solve() {
+    Reconcile();
+    mKite.windedness = WindednessOf(mKite.GetArea(), mKite.windedness);
+    return mKite;
+  }
+
+ private:
+  void Reconcile() {
+    if (given.Size()) return PlaceAt(mAnchor);
+    if (given.SideCount() == 2) return FitTwoSides();
+    for (int k = 1; k <= 4; ++k) {
+      if (given.Side(k)) return FollowSide(k);
+    }
+    if (given.VertexCount() == 3) return FitThreeVertices();
+    for (int k = 1; k <= 4; ++k) {
+      if (given.Vertices(k, k + 1)) return Carry(k, Span(k));
+    }
+    if (given.Vertex(1) || given.Vertex(3)) return TurnWithTips();
+    if (given.Vertex(2) || given.Vertex(4)) CentreOnWings();
+  }
+
+  // Sides
+
+  void FitTwoSides() {
+    if (given.Sides(1, 2)) SetAxis(side[1] + side[2]);
+    if (given.Sides(3, 4)) SetAxis(-(side[3] + side[4]));
+    if (given.Sides(1, 3)) FitAxisBetween(side[1], side[3]);
+    if (given.Sides(2, 4)) FitAxisBetween(-side[4], -side[2]);
+    const int k = given.Side(1) ? 1 : 4;
+    SetSide(k, side[k]);
+    PlaceAt(mAnchor);
+  }
+
+  // From the nose to one wing, and from the tail to the other. The two reach equally far to either
+  // side of the axis, so their sum lies along it.
+  void FitAxisBetween(zdVector2D fromNose, zdVector2D fromTail) {
+    const zdVector2D heading = Heading(fromNose + fromTail);
+    mKite.axis = NonZero(Dot(fromNose - fromTail, heading)) * heading;
+  }
+
+  // With two vertices the side leaves both tips known. Without even its start, as can happen under
+  // the mouse, only the first side takes effect.
+  void FollowSide(int k) {
+    if (given.VertexCount() == 2) {
+      if (given.Vertex(k)) vertex[k + 1] = vertex[k] + side[k];
+      JoinTips(k, side[k]);
+    } else if (given.Vertex(k) || k == 1) {
+      Carry(k, side[k]);
+    }
+  }
+
+  // Vertices
+
+  void FitThreeVertices() {
+    if (!given.Vertex(4)) return JoinTips(1, Span(1));
+    if (!given.Vertex(2)) return JoinTips(4, Span(4));
+    const int tip = given.Vertex(1) ? 1 : 3;
+    if (HasMoved(tip)) return SlideTip(tip);
+    SwingWing(tip, HasMoved(2) ? 2 : 4);
+  }
+
+  // Between two given wings a tip can only run along the axis.
+  void SlideTip(int tip) {
+    SetAxis(Project(vertex[3] - vertex[1], mOldAxis));
+    if (tip == 3) return;
+    mKite.nose = vertex[3] - mKite.axis;
+    mKite.edge = vertex[2] - mKite.nose;
+  }
+
+  // The wing goes round the given tip. The other tip stays as far beyond the line of the wings as
+  // it was, or in a dart as far short of it.
+  void SwingWing(int tip, int wing) {
+    if (wing == tip + 1) {
+      vertex[wing] = vertex[tip] + TurnedTo(side[tip], Span(tip));
+    } else {
+      vertex[wing] = vertex[tip] - TurnedTo(side[wing], Span(wing));
+    }
+    const zdVector2D oldMiddle = Midpoint(mOldVertex[2], mOldVertex[4]);
+    const zdVector2D middle = Midpoint(vertex[2], vertex[4]);
+    const double beyond =
+        Dot(mOldVertex[tip + 2] - oldMiddle, Heading(oldMiddle - mOldVertex[tip]));
+    vertex[tip + 2] = middle + beyond * Heading(middle - vertex[tip]);
+    JoinTips(1, Span(1));
+  }
+
+  // The wings turn with the line of the axis about the tip that stayed, and the shorter way round:
+  // a tip that passes the other does not take them with it.
+  void TurnWithTips() {
+    zdVector2D axis = vertex[3] - vertex[1];
+    if (axis.Length() <= kTiny) {
+      axis = Along(vertex[4] - vertex[2], kTiny).Right();
+    } else if (mOldAxis.Length() > kTiny) {
+      const zdVector2D from = (Dot(mOldAxis, axis) < 0 ? -mOldAxis : mOldAxis).Unit();
+      const zdVector2D to = axis.Unit();
+      const zdVector2D centre = vertex[HasMoved(1) ? 3 : 1];
+      const zdVector2D arm = vertex[2] - centre;
+      vertex[2] = centre + Dot(from, arm) * to + Cross(from, arm) * to.Left();
+    }
+    mKite.nose = vertex[1];
+    mKite.edge = Span(1);
+    mKite.axis = axis;
+  }
+
+  // The axis turns the shorter way to stand square between the wings, and is crossed by them where
+  // it was before. An axis of no length has no such place, and the kite comes out undefined.
+  void CentreOnWings() {
+    const zdVector2D across = vertex[4] - vertex[2];
+    const double crossing = Dot(mKite.edge, mOldAxis.Unit()) / mOldAxis.Length();
+    if (across.Length() > kTiny) {
+      mKite.axis = TurnedTo(mOldAxis, Cross(across, mOldAxis) > 0 ? across.Left() : across.Right());
+    }
+    mKite.nose = Midpoint(vertex[2], vertex[4]) - crossing * mKite.axis;
+    mKite.edge = vertex[2] - mKite.nose;
+  }
+
+  // Steps that the rules share
+
+  /// The kite with both tips where they are, and this for side k.
+  void JoinTips(int k, zdVector2D vector) {
+    SetAxis(vertex[3] - vertex[1]);
+    SetSide(k, vector);
+    PlaceAt(1);
+  }
+
+  /// The kite with vertex k where it is, and this for side k. The axis is carried along unturned.
+  void Carry(int k, zdVector2D vector) {
+    SetSide(k, vector);
+    PlaceAt(k);
+  }
+
+  void SetAxis(zdVector2D axis) { mKite.axis = NonZero(axis, mOldAxis); }
+
+  void SetSide(int k, zdVector2D vector) {
+    const zdVector2D onFirstHalf = k <= 2 ? vector : -mKite.Mirrored(vector);
+    mKite.edge = k == 1 || k == 4 ? onFirstHalf : mKite.axis - onFirstHalf;
+  }
+
+  // A flat kite opens to the side that its windedness names.
+  void SetWidth(double width) {
+    const zdVector2D opening = mKite.windedness == 0 ? mKite.axis.Unit() : -mKite.axis.Unit();
+    const zdVector2D across = NonZero(mKite.GetVector(2, 4), opening.Left());
+    mKite.edge = Project(mKite.edge, mKite.axis) - Along(across, width / 2);
+  }
+
+  void PlaceAt(int k) { mKite.nose = vertex[k] - mKite.FromNose(k); }
+
+  bool HasMoved(int k) const { return !(vertex[k] - mOldVertex[k]).IsTiny(); }
+  /// The vector's direction or, if it is too short to have one, that of the axis.
+  zdVector2D Heading(zdVector2D v) const { return (v.IsTiny() ? mOldAxis : v).Unit(); }
+
+  const zdRing<zdVector2D, 4> mOldVertex;
+  const zdVector2D mOldAxis;
+  Kite mKite;
+  int mAnchor = 1;  // The first vertex in the list: one that is driven comes before those held.
+};
+
+}  // namespace
+
+std::optional<Kite> KiteDrag(const Kite& before, zdDrivers drivers) {
+  KiteDragState drag(before);
+  for (const zdDriver& driver : drivers) drag.Apply(driver);
+  return drag.Solve();
+}
+
+}  // namespace zandparts
