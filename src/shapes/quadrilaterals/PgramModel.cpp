@@ -3,20 +3,9 @@
 namespace zandparts {
 namespace {
 
-/// The first two different wholes in the driving list, "MouseMove" aside. Null if there are fewer.
-std::pair<const zdRole*, const zdRole*> FirstTwoEntries(const zdDrivingList& driving) {
-  const zdRole* first = nullptr;
-  for (const zdRole* entry : driving.Entries()) {
-    if (entry->IsMouseMove()) continue;
-    if (!first) first = entry;
-    if (entry->Whole() != first->Whole()) return {first, entry};
-  }
-  return {first, nullptr};
-}
-
 /// A side keeps its start, unless that is the vertex that is dragged with it.
 int HeldForVertexAndSide(const zdDrivingList& driving) {
-  auto [vertex, side] = FirstTwoEntries(driving);
+  auto [vertex, side] = driving.FirstTwo();
   if (vertex->IsSide()) std::swap(vertex, side);
   const int start = side->VertexIndex();
   constexpr std::array kInsteadOfStart = {3, 1, 1, 2};
@@ -25,7 +14,7 @@ int HeldForVertexAndSide(const zdDrivingList& driving) {
 
 /// Two sides keep the corner between them, and the two components of one side keep its end.
 int HeldForTwoSides(const zdDrivingList& driving) {
-  const auto [first, second] = FirstTwoEntries(driving);
+  const auto [first, second] = driving.FirstTwo();
   const bool meetAtStart = second && second->EndIndex() == first->VertexIndex();
   return meetAtStart ? first->VertexIndex() : first->EndIndex();
 }
