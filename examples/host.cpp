@@ -26,6 +26,8 @@ constexpr Demo kDemos[] = {
     {u"ELLIPSE", u"Xc-a: (4, 0); Xc-bL: 3;", u"Width", u"10", u"X1"},
     {u"RATRIANGLE", u"X1-2: (4, 0); X3-1L: 3;", u"X2-3L", u"10", u"Area"},
     {u"KITE", u"X1-2: (1, -2); X1-3: (4, 0);", u"X2", u"(2, -3)", u"X4"},
+    {u"ARC", u"X3-1: (4, 0); ThetaInt3: 1;", u"X1-2L", u"6", u"Area"},
+    {u"ESOTRIANGLE", u"X3-1: (4, 0); ThetaInt3: 1;", u"WH", u"(6, 4)", u"X3-1L"},
     {u"RECTANGLE", u"X1-2: (4, 0); X4-1L: 2;", u"X3", u"(5, 3)", u"Area"},
     {u"regular polygon", u"X1-2: (2, 0);", u"Width", u"3", u"Perimeter", 4},
     {u"user polygon", u"X2: (4, 0); X3: (0, 3);", u"X3", u"(1, 5)", u"Area", 3},

@@ -2,8 +2,10 @@
 // the library runs none of its code.
 #include <zandparts/zdContractIDs.h>
 
+#include "ArcModel.h"
 #include "CircleModel.h"
 #include "EllipseModel.h"
+#include "EsoTriangleModel.h"
 #include "KiteModel.h"
 #include "LineModel.h"
 #include "ModelServices.h"
@@ -24,9 +26,11 @@ namespace zandparts {
 namespace {
 
 constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
+    FIGURE(ArcModel, "8E689052-3EB4-4F83-9039-45B80C2A05B5"_id, "ARC"),
     FIGURE(LineModel, "9F1B20FD-2C6F-41AC-9AEB-0A8FA8A993CF"_id, "LINE"),
     FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
     FIGURE(RATriangleModel, "858E1A9E-1A3C-478F-82F3-1F42BA774AB2"_id, "RATRIANGLE"),
+    FIGURE(EsoTriangleModel, "11497AF8-7398-4F50-9C00-1A11A1B6BE4E"_id, "ESOTRIANGLE"),
     FIGURE(KiteModel, "19B8EF8F-D4B7-43F6-A345-7AB6E2995C0B"_id, "KITE"),
     FIGURE(RectangleModel, "20E2FC8F-6358-4505-8A92-BE95C1DC6CA1"_id, "RECTANGLE"),
     FIGURE(RhombusModel, "3DAB7F2E-7A22-46D7-A1D8-FEE028EEC60E"_id, "RHOMBUS"),

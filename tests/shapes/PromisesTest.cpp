@@ -27,6 +27,16 @@ const std::vector<Specimen> kSpecimens = {
   {"RATRIANGLE", "X1 X2 X3",
     {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3-1L", 3}},
       {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3-1L", 3}, {"Windedness", 1}}}},
+  // An arc keeps its windedness and sweeps past a half circle, which its vertices do not show.
+  {"ARC", "X1 X2 X3",
+    {{{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 1.2}},
+      {{"X3", 1, 1}, {"X3-1", 4, 3}, {"ThetaInt3", 2 * std::atan2(3, 4)}, {"Windedness", 1}},
+      {{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 4}},
+      {{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 5}, {"Windedness", 1}}},
+    Winding::None},
+  {"ESOTRIANGLE", "X1 X2 X3",
+    {{{"X3", 1, 1}, {"X3-1", -3, -4}, {"ThetaInt3", 2 * std::atan2(3, 4)}},
+      {{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 2}, {"Windedness", 1}}}},
 
   {"KITE", "X1 X2 X3 X4",
     {{{"X1", 1, 1}, {"X1-2", 1, -2}, {"X1-3", 4, 0}},
