@@ -30,6 +30,7 @@ class zdGiven {
 
   bool Vertex(int index) const { return mVertices[index]; }
   bool Vertices(int a, int b) const { return Vertex(a) && Vertex(b); }
+  bool EitherEnd(int side) const { return Vertex(side) || Vertex(side + 1); }
   int VertexCount() const { return static_cast<int>(std::ranges::count(mVertices, true)); }
 
   bool Side(int index) const { return mSides[index]; }

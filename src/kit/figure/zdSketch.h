@@ -31,6 +31,10 @@ struct zdSketch {
   /// What side k would have to be to join its two vertices.
   zdVector2D Span(int k) const { return vertex[k + 1] - vertex[k]; }
 
+  /// Moves one end of side k to where the side and its other end put it.
+  void LayStart(int k) { vertex[k] = vertex[k + 1] - side[k]; }
+  void LayEnd(int k) { vertex[k + 1] = vertex[k] + side[k]; }
+
   /// Lays the other vertices out from this one, along the sides. The side that is not used
   /// is the one before the side that arrives here.
   void FollowFrom(int k) {

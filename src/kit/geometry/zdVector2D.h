@@ -63,6 +63,13 @@ inline zdVector2D TurnedTo(zdVector2D v, zdVector2D direction) {
   return Along(direction, v.Length());
 }
 
+/// The vector, turned by the angle that leads from one direction to the other.
+inline zdVector2D TurnedAlike(zdVector2D v, zdVector2D from, zdVector2D to) {
+  const zdVector2D a = from.Unit();
+  const zdVector2D b = to.Unit();
+  return Dot(a, b) * v + Cross(a, b) * v.Left();
+}
+
 /// The part of the vector that runs along the line of that direction.
 inline zdVector2D Project(zdVector2D v, zdVector2D direction) {
   const zdVector2D unit = direction.Unit();
