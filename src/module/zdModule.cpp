@@ -4,17 +4,20 @@
 
 #include "ArcModel.h"
 #include "CircleModel.h"
+#include "CrossModel.h"
 #include "EllipseModel.h"
 #include "EsoTriangleModel.h"
 #include "KiteModel.h"
 #include "LineModel.h"
 #include "ModelServices.h"
+#include "PLinesModel.h"
 #include "PartService.h"
 #include "PgramModel.h"
 #include "RATriangleModel.h"
 #include "RectangleModel.h"
 #include "RhombusModel.h"
 #include "Timermanager.h"
+#include "TrapeziumModel.h"
 #include "zdSingleton.h"
 
 #define FIGURE(Model, classID, keyword) \
@@ -27,6 +30,8 @@ namespace {
 
 constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
     FIGURE(ArcModel, "8E689052-3EB4-4F83-9039-45B80C2A05B5"_id, "ARC"),
+    FIGURE(CrossModel, "7671D44F-1BD2-47BC-B6F3-2ACC86D63BE2"_id, "CROSS"),
+    FIGURE(PLinesModel, "CA70898D-5AC4-43E7-80DF-6E4911E14541"_id, "PLINES"),
     FIGURE(LineModel, "9F1B20FD-2C6F-41AC-9AEB-0A8FA8A993CF"_id, "LINE"),
     FIGURE(CircleModel, "A308DFD7-1C07-489F-A8F9-153CF716BAB6"_id, "CIRCLE"),
     FIGURE(RATriangleModel, "858E1A9E-1A3C-478F-82F3-1F42BA774AB2"_id, "RATRIANGLE"),
@@ -36,6 +41,7 @@ constexpr auto kComponents = std::to_array<nsModuleComponentInfo>({
     FIGURE(RhombusModel, "3DAB7F2E-7A22-46D7-A1D8-FEE028EEC60E"_id, "RHOMBUS"),
     FIGURE(PgramModel, "DD9D5101-D1C9-4E90-8F6F-83C079DC60A6"_id, "PGRAM"),
     FIGURE(EllipseModel, "25C5A1C0-DB54-4F3A-A311-EF801DE15A72"_id, "ELLIPSE"),
+    FIGURE(TrapeziumModel, "FB35FEF4-E164-4A41-A925-7B05EFC08428"_id, "TRAPEZIUM"),
     SERVICE(RPModelService, "2E196EAC-A86F-4FEA-A5A2-2E9FFD24A90C"_id,
             ZD_RPMODELSERVICE_CONTRACTID),
     SERVICE(UPModelService, "C482FEE6-3447-4AF1-9035-B9437AC4FB0F"_id,

@@ -18,6 +18,12 @@ struct Specimen {
   std::vector<std::pair<int, int>> sides = {};  // Where the pivot keeps its place; if empty, all.
 };
 
+// A shorter top, a longer one beside an upright leg, and a crossed figure.
+const std::vector<Settings> kParallelStarts = {
+  {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", -1, -2}, {"X3-4L", 2}},
+  {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", 0, 2}, {"X3-4L", 6}, {"Windedness", 1}},
+  {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", -3, -2}, {"X3-4L", 2}, {"Windedness", 2}}};
+
 const std::vector<Specimen> kSpecimens = {
   {"LINE", "X1 X2", {{{"X1", 1, 1}, {"X2", 5, 1}}}, Winding::None, {{1, 2}}},
   {"CIRCLE", "Xc Xr", {{{"Xc", 1, 1}, {"Xr", 5, 1}}}, Winding::None, {{1, 2}}},
@@ -43,6 +49,13 @@ const std::vector<Specimen> kSpecimens = {
       {{"X1", 1, 1}, {"X1-2", 1, 2}, {"X1-3", 4, 0}, {"Windedness", 1}},
       {{"X1", 1, 1}, {"X1-2", 3, -2}, {"X1-3", 2, 0}},
       {{"X1", 1, 1}, {"X1-2", -1, 2}, {"X1-3", 2, 0}, {"Windedness", 1}}}},
+  {"CROSS", "X1 X2 X3 X4",
+    {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3", 2, -1}, {"X3-4L", 3}},
+      {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3", 2, 2}, {"X3-4L", 3}, {"Windedness", 1}}},
+    Winding::ByArms, {{1, 2}, {3, 4}}},
+  {"PLINES", "X1 X2 X3 X4", kParallelStarts},
+  {"TRAPEZIUM", "X1 X2 X3 X4", kParallelStarts},
+
   {"RECTANGLE", "X1 X2 X3 X4",
     {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}},
       {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}, {"Windedness", 1}}}},

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "figure/zdFigure.h"
+
+namespace zandparts {
+
+//        4
+//        |         The second arm is square to the first, but may lie anywhere.
+//   1----+------2
+//        3
+struct CrossFigure : zdFigure<CrossFigure> {
+  zdVector2D firstStart;
+  zdVector2D firstArm;
+  zdVector2D secondStart;
+  double secondLength = 0;
+  std::int32_t windedness = 0;
+
+  static constexpr int kVertexCount = 4;
+  static constexpr std::tuple kHandles{
+      zdHandle{"X1", &CrossFigure::firstStart}, zdHandle{"X1-2", &CrossFigure::firstArm},
+      zdHandle{"X3", &CrossFigure::secondStart}, zdHandle{"X3-4L", &CrossFigure::secondLength}};
+
+  /// The quarter turn that leads from the first arm to the second.
+  static zdVector2D Across(zdVector2D arm, std::int32_t windedness) {
+    return windedness == 1 ? arm.Unit().Right() : arm.Unit().Left();
+  }
+
+  zdVector2D SecondArm() const { return secondLength * Across(firstArm, windedness); }
+
+  zdVector2D GetVertex(int index) const {
+    if (index <= 2) return index == 1 ? firstStart : firstStart + firstArm;
+    return index == 3 ? secondStart : secondStart + SecondArm();
+  }
+
+  zdVector2D GetSide(int index) const {
+    if (index % 2 == 0) return zdFigure::GetSide(index);
+    return index == 1 ? firstArm : SecondArm();
+  }
+
+  zdQuantity GetSizePair(zdSizePairMode) const {
+    return SizePair(firstArm.Length(), std::abs(secondLength));
+  }
+
+  std::optional<zdSegment> GetPivotSide(zdPivotLine line) const {
+    return StartsArm(line) ? zdFigure::GetPivotSide(line) : std::nullopt;
+  }
+
+  /// Where the lines of the two arms cross.
+  std::optional<zdVector2D> GetPivotHome(zdPivotLine line) const {
+    if (StartsArm(line)) return std::nullopt;
+    return firstStart + Project(secondStart - firstStart, firstArm);
+  }
+
+ private:
+  static bool StartsArm(zdPivotLine line) { return line.from == 1 || line.from == 3; }
+};
+
+}  // namespace zandparts

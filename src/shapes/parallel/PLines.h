@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Trapezium.h"
+
+namespace zandparts {
+
+//     4-----3
+//                    A trapezium without its legs.
+//   1---------2
+struct PLines : Trapezium {
+  static constexpr bool kRescalesByArea = false;
+};
+
+}  // namespace zandparts

@@ -1,0 +1,75 @@
+#include "PLinesModel.h"
+#include "ParallelSketch.h"
+
+namespace zandparts {
+namespace {
+
+class PLinesDragState : ParallelSketch {
+ public:
+  explicit PLinesDragState(const PLines& before) : ParallelSketch(before) {}
+
+  void Apply(const zdDriver& driver) {
+    zdSketch::Apply(driver);
+    if (!driver.IsSize()) return;
+    // "WH" may close the lines up altogether; "Width" and "Height" leave a sliver.
+    if (driver.IsWhole()) return Resize(driver.First(), driver.Second());
+    Resize(driver.FirstLength(), driver.SecondLength());
+  }
+
+  PLines Solve() {
+    Reconcile();
+    return {Finish()};
+  }
+
+ private:
+  void Reconcile() {
+    if (given.VertexCount() == 3) {
+      return given.Vertex(1) ? KeepLegAngle(FirstFreeVertex()) : SwingFrom(2);
+    }
+    if (given.Mean()) return KeepMean();
+    if (given.Side(1) || given.Side(3)) return FollowSegment();
+    if (given.Mouse() && given.VertexCount() > 0) return SwingFrom(FirstGivenVertex());
+    CloseRing();
+  }
+
+  void KeepMean() {
+    if (given.EitherEnd(1) && given.EitherEnd(3)) return CarrySegments();
+    if (given.Vertices(1, 2)) return Counterbalance(1);
+    if (given.Vertex(3)) return Counterbalance(3);
+    CloseRing();
+  }
+
+  // The other line keeps its length, and goes as far the other way as line k has gone.
+  void Counterbalance(int k) {
+    side[k] = Span(k);
+    AlignWith(k);
+    const zdVector2D middle = 2 * mBefore.GetMean() - Midpoint(vertex[k], vertex[k + 1]);
+    vertex[k + 2] = middle - 0.5 * side[k + 2];
+    LayEnd(k + 2);
+    side[4] = Span(4);
+  }
+
+  // Vertex k turns its own line, and the other follows about the vertex opposite k.
+  void SwingFrom(int k) {
+    const int line = SegmentAt(k);
+    for (const int i : {1, 3}) side[i] = Span(i);
+    AlignWith(line);
+    if (k == line) {
+      LayEnd(line + 2);
+    } else {
+      LayStart(line + 2);
+    }
+    // A driven side 4 gives way only to one of its own ends.
+    if (LegAt(k) == 4 || !given.Side(4)) side[4] = Span(4);
+  }
+};
+
+}  // namespace
+
+std::optional<PLines> PLinesDrag(const PLines& before, zdDrivers drivers) {
+  PLinesDragState drag(before);
+  for (const zdDriver& driver : drivers) drag.Apply(driver);
+  return drag.Solve();
+}
+
+}  // namespace zandparts

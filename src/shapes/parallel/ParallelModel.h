@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/zdModel.h"
+
+namespace zandparts {
+
+/// The parallel lines and the trapezium have the same variables, and accept the same sets of them.
+class ParallelModel : public zdModel {
+ protected:
+  explicit ParallelModel(std::shared_ptr<const zdGeometry> geometry)
+      : zdModel(std::move(geometry), /*constraintLimit=*/3) {}
+
+ private:
+  void DeclareVariables(zdDeclarer& declare) const final;
+  bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) const final;
+};
+
+}  // namespace zandparts
