@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/zdTransform2D.h"
+#include "geometry/zdTurn.h"
 
 namespace zandparts {
 namespace {
@@ -16,7 +17,7 @@ TEST(Geometry, TransformsInTheOrderOfTheCalls) {
   ExpectNear(map.TransformPoint({1, 1}), {-2, 2});
   map.Scale(2, -1);
   ExpectNear(map.TransformPoint({1, 1}), {-4, -2});
-  ExpectNear(RotatePointAbout({2, 1}, kHalfPi, {1, 1}), {1, 2});
+  ExpectNear(RotatePointAbout({2, 1}, zdTurn::By(kHalfPi), {1, 1}), {1, 2});
 }
 
 TEST(Geometry, WrapsAngles) {

@@ -6,7 +6,8 @@
 #include "geometry/zdBox.h"
 #include "geometry/zdRing.h"
 #include "geometry/zdSegment.h"
-#include "geometry/zdTransform2D.h"
+#include "geometry/zdTurn.h"
+#include "geometry/zdWindedness.h"
 #include "variables/zdQuantity.h"
 #include "variables/zdRole.h"
 
@@ -88,8 +89,8 @@ struct zdFigure {
 
   double GetInteriorAngle(int index) const {
     const zdVector2D arriving = Self().GetSide(RingIndex(index - 1, Self().VertexCount()));
-    const double angle = ReduceAngle(kPi + arriving.Angle() - Self().GetSide(index).Angle());
-    return Self().GetWindedness() == 1 ? kTwoPi - angle : angle;
+    return InteriorAngle(kPi + arriving.Angle() - Self().GetSide(index).Angle(),
+                         Self().GetWindedness());
   }
 
   // The pivot after a drag

@@ -32,6 +32,13 @@ class zdGiven {
   bool Vertices(int a, int b) const { return Vertex(a) && Vertex(b); }
   bool EitherEnd(int side) const { return Vertex(side) || Vertex(side + 1); }
   int VertexCount() const { return static_cast<int>(std::ranges::count(mVertices, true)); }
+  /// The given vertex with the lowest number, or vertex 1 if none is given.
+  int Anchor() const {
+    for (int k = 1; k <= Count; ++k) {
+      if (Vertex(k)) return k;
+    }
+    return 1;
+  }
 
   bool Side(int index) const { return mSides[index]; }
   bool Sides(int a, int b) const { return Side(a) && Side(b); }

@@ -11,12 +11,13 @@ template <int Count>
 struct zdSketch {
   zdRing<zdVector2D, Count> vertex;
   zdRing<zdVector2D, Count> side;
+  zdRing<zdVector2D, Count> oldVertex;
   zdGiven<Count> given;
 
   template <class Figure>
   explicit zdSketch(const Figure& figure) {
     for (int i = 1; i <= Count; ++i) {
-      vertex[i] = figure.GetVertex(i);
+      vertex[i] = oldVertex[i] = figure.GetVertex(i);
       side[i] = figure.GetSide(i);
     }
   }
@@ -28,6 +29,7 @@ struct zdSketch {
     if (driver.IsSide()) driver.ApplyTo(side[driver.VertexIndex()]);
   }
 
+  bool HasMoved(int k) const { return !(vertex[k] - oldVertex[k]).IsTiny(); }
   /// What side k would have to be to join its two vertices.
   zdVector2D Span(int k) const { return vertex[k + 1] - vertex[k]; }
 
@@ -38,8 +40,8 @@ struct zdSketch {
   /// Lays the other vertices out from this one, along the sides. The side that is not used
   /// is the one before the side that arrives here.
   void FollowFrom(int k) {
-    for (int i = k; i < k + Count - 2; ++i) vertex[i + 1] = vertex[i] + side[i];
-    vertex[k - 1] = vertex[k] - side[k - 1];
+    for (int i = k; i < k + Count - 2; ++i) LayEnd(i);
+    LayStart(k - 1);
   }
 };
 

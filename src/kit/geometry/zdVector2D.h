@@ -63,30 +63,20 @@ inline zdVector2D TurnedTo(zdVector2D v, zdVector2D direction) {
   return Along(direction, v.Length());
 }
 
-/// The vector, turned by the angle that leads from one direction to the other.
-inline zdVector2D TurnedAlike(zdVector2D v, zdVector2D from, zdVector2D to) {
-  const zdVector2D a = from.Unit();
-  const zdVector2D b = to.Unit();
-  return Dot(a, b) * v + Cross(a, b) * v.Left();
-}
-
 /// The part of the vector that runs along the line of that direction.
 inline zdVector2D Project(zdVector2D v, zdVector2D direction) {
   const zdVector2D unit = direction.Unit();
   return Dot(v, unit) * unit;
 }
 
+/// The vector's image in the line of that direction.
+inline zdVector2D Mirrored(zdVector2D v, zdVector2D direction) {
+  return 2 * Project(v, direction) - v;
+}
+
 /// The vector or, if it is tiny, one of length kTiny in that direction.
 inline zdVector2D NonZero(zdVector2D v, zdVector2D direction) {
   return v.IsTiny() ? Along(direction, kTiny) : v;
-}
-
-inline zdVector2D Rotated(zdVector2D v, double angle) {
-  return std::cos(angle) * v + std::sin(angle) * v.Left();
-}
-
-inline zdVector2D RotatePointAbout(zdVector2D point, double angle, zdVector2D centre) {
-  return centre + Rotated(point - centre, angle);
 }
 
 }  // namespace zandparts

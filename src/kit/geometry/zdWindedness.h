@@ -3,9 +3,22 @@
 
 #include <cstdint>
 
+#include "geometry/zdVector2D.h"
+
 namespace zandparts {
 
 constexpr std::int32_t Flipped(std::int32_t windedness) { return windedness == 1 ? 0 : 1; }
+
+/// A quarter turn the way that the figure winds: from a side towards the inside.
+constexpr zdVector2D Inward(zdVector2D side, std::int32_t windedness) {
+  return windedness == 0 ? side.Left() : side.Right();
+}
+
+/// An interior angle, from what it would be if the vertices ran anticlockwise.
+inline double InteriorAngle(double ifAnticlockwise, std::int32_t windedness) {
+  const double angle = ReduceAngle(ifAnticlockwise);
+  return windedness == 1 ? kTwoPi - angle : angle;
+}
 
 /// The windedness of a figure with that area. A flat figure keeps the one that it had.
 constexpr std::int32_t WindednessOf(double signedArea, std::int32_t before) {

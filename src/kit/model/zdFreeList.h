@@ -43,6 +43,9 @@ class zdFreeList {
   void RemoveFirstSide() {
     RemoveIf([](const zdRole& free) { return free.IsSide(1, 2); });
   }
+  void RemoveVertices() {
+    RemoveWholesIf([](const zdRole& free) { return free.IsVertex(); });
+  }
   void RemoveVertex(int index) {
     RemoveIf([index](const zdRole& free) { return free.IsVertex(index); });
   }

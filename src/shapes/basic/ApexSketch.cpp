@@ -45,9 +45,7 @@ void ApexSketch::MatchGivenLeg() {
 
 void ApexSketch::Reach(int end) { side[LegOf(end)] = Span(LegOf(end)); }
 
-void ApexSketch::HangFrom(int end) {
-  vertex[kApex] = end == 1 ? vertex[1] - side[kLeaving] : vertex[2] + side[kArriving];
-}
+void ApexSketch::HangFrom(int end) { end == 1 ? LayStart(kLeaving) : LayEnd(kArriving); }
 
 void ApexSketch::StandOn(zdVector2D start) {
   side[kLeaving] = start - vertex[kApex];
@@ -100,11 +98,10 @@ void ApexSketch::FollowChord() {
 }
 
 const Apex& ApexSketch::Finish() {
-  const zdVector2D from = side[kLeaving].Unit();
-  const zdVector2D to = -ArrivingDirection().Unit();
   mAfter.apex = vertex[kApex];
   mAfter.leg = side[kLeaving];
-  mAfter.sweep = mAfter.SweepOf(std::atan2(Cross(from, to), Dot(from, to)));
+  mAfter.sweep =
+      mAfter.SweepOf(zdTurn::Between(side[kLeaving], -ArrivingDirection().Unit()).Angle());
   return mAfter;
 }
 

@@ -4,11 +4,6 @@
 namespace zandparts {
 namespace {
 
-/// The vector, turned and scaled by what takes `from` to `to`.
-zdVector2D Carried(zdVector2D v, zdVector2D from, zdVector2D to) {
-  return (Dot(from, to) * v + Cross(from, to) * v.Left()) / Dot(from, from);
-}
-
 /// An arc never turns over: where a triangle would, it sweeps past a half or a full circle.
 class ArcDragState : ApexSketch {
  public:
@@ -20,7 +15,7 @@ class ArcDragState : ApexSketch {
     if (driver.IsSide(kChord) && driver.IsLength()) mArcLength = driver.FirstLength();
   }
 
-  const Apex& Solve() {
+  Arc Solve() {
     if (given.Height()) {
       OpenToHeight(mWidthIsDiameter && given.Width());
     } else if (given.Width() && mWidthIsDiameter) {
@@ -29,7 +24,7 @@ class ArcDragState : ApexSketch {
       OpenToLength(*mArcLength);
     }
     Reconcile();
-    return Finish();
+    return Arc(Finish());
   }
 
  private:
@@ -88,10 +83,10 @@ class ArcDragState : ApexSketch {
 
   // The radii run from the centre to the old ends, and then turn and grow as the chord has.
   void FitChord() {
+    const zdTurn turn = mOldChord.IsTiny() ? zdTurn() : zdTurn::Onto(mOldChord, side[kChord]);
     for (const int end : {1, 2}) {
       Reach(end);
-      if (!mOldChord.IsTiny())
-        side[LegOf(end)] = Carried(side[LegOf(end)], mOldChord, side[kChord]);
+      side[LegOf(end)] = turn(side[LegOf(end)]);
     }
   }
 
@@ -106,7 +101,7 @@ class ArcDragState : ApexSketch {
   // The radius stays, and the axis turns as the chord has.
   void OpenToLength(double length) {
     mAfter.sweep = ReduceSweep(length / mBefore.Radius());
-    OpenToSweep(Carried(mOldMiddle, mOldChord.Unit(), side[kChord].Unit()), mBefore.Radius(),
+    OpenToSweep(zdTurn::Between(mOldChord, side[kChord])(mOldMiddle), mBefore.Radius(),
                 mAfter.sweep);
   }
 
@@ -122,9 +117,7 @@ class ArcDragState : ApexSketch {
 }  // namespace
 
 std::optional<Arc> ArcDrag(const Arc& before, zdDrivers drivers) {
-  ArcDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return Arc(drag.Solve());
+  return Drag<ArcDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -3,23 +3,33 @@
 namespace zandparts {
 namespace {
 
-zdVector2D ResizeRadius(zdVector2D radius, const zdDriver& size) {
-  // A whole pair brings its own angle, so there is no direction to lose at length zero.
-  std::optional<double> length = size.IsWhole() ? size.First() : size.FirstLength();
-  std::optional<double> angle = size.Second();
-  if (size.Is(zdSizePairMode::DiameterAngle)) {
-    if (length) *length /= 2;
-    if (angle) *angle -= kHalfPi;
+class CircleDragState : TwoPointSketch {
+ public:
+  explicit CircleDragState(const Circle& before) : TwoPointSketch(before) {}
+
+  void Apply(const zdDriver& driver) {
+    zdSketch::Apply(driver);
+    if (!driver.IsSize()) return;
+    // A whole pair brings its own angle, so there is no direction to lose at length zero.
+    std::optional<double> length = driver.IsWhole() ? driver.First() : driver.FirstLength();
+    std::optional<double> angle = driver.Second();
+    if (driver.Is(zdSizePairMode::DiameterAngle)) {
+      if (length) *length /= 2;
+      if (angle) *angle -= kHalfPi;
+    }
+    Resize(length, angle);
   }
-  return Resized(radius, length, angle);
-}
+
+  Circle Solve() {
+    Reconcile();
+    return {.centre = vertex[1], .rim = vertex[2]};
+  }
+};
 
 }  // namespace
 
 std::optional<Circle> CircleDrag(const Circle& before, zdDrivers drivers) {
-  zdSketch<2> sketch(before);
-  DragTwoPoints(sketch, drivers, ResizeRadius);
-  return Circle{.centre = sketch.vertex[1], .rim = sketch.vertex[2]};
+  return Drag<CircleDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -69,9 +69,7 @@ class EllipseDragState : TwoArmsSketch {
 }  // namespace
 
 std::optional<Ellipse> EllipseDrag(const Ellipse& before, zdDrivers drivers) {
-  EllipseDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<EllipseDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -1,6 +1,5 @@
 #include "ApexSketch.h"
 #include "EsoTriangleModel.h"
-#include "geometry/zdWindedness.h"
 
 namespace zandparts {
 namespace {
@@ -12,7 +11,7 @@ class EsoTriangleDragState : ApexSketch {
 
   using ApexSketch::Apply;
 
-  const Apex& Solve() {
+  EsoTriangle Solve() {
     OpenToHeight(/*widthIsDiameter=*/false);
     if (given.Sides(kChord, kArriving)) {
       side[kLeaving] = -side[kChord] - side[kArriving];
@@ -20,7 +19,7 @@ class EsoTriangleDragState : ApexSketch {
     }
     Reconcile();
     FlipIfTurnedOver();
-    return Finish();
+    return EsoTriangle(Finish());
   }
 
  private:
@@ -56,7 +55,7 @@ class EsoTriangleDragState : ApexSketch {
 
   // The other leg becomes the image of this one in the old axis.
   void MirrorLeg(int leg) {
-    side[leg == kLeaving ? kArriving : kLeaving] = side[leg] - 2 * Project(side[leg], mOldMiddle);
+    side[leg == kLeaving ? kArriving : kLeaving] = -Mirrored(side[leg], mOldMiddle);
   }
 
   // The other end stays, and the apex stands over the new base, as high as it was.
@@ -101,9 +100,7 @@ class EsoTriangleDragState : ApexSketch {
 }  // namespace
 
 std::optional<EsoTriangle> EsoTriangleDrag(const EsoTriangle& before, zdDrivers drivers) {
-  EsoTriangleDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return EsoTriangle(drag.Solve());
+  return Drag<EsoTriangleDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -3,16 +3,25 @@
 namespace zandparts {
 namespace {
 
-zdVector2D ResizeSegment(zdVector2D segment, const zdDriver& size) {
-  return Resized(segment, size.FirstLength(), size.Second());
-}
+class LineDragState : TwoPointSketch {
+ public:
+  explicit LineDragState(const Line& before) : TwoPointSketch(before) {}
+
+  void Apply(const zdDriver& driver) {
+    zdSketch::Apply(driver);
+    if (driver.IsSize()) Resize(driver.FirstLength(), driver.Second());
+  }
+
+  Line Solve() {
+    Reconcile();
+    return {.start = vertex[1], .end = vertex[2]};
+  }
+};
 
 }  // namespace
 
 std::optional<Line> LineDrag(const Line& before, zdDrivers drivers) {
-  zdSketch<2> sketch(before);
-  DragTwoPoints(sketch, drivers, ResizeSegment);
-  return Line{.start = sketch.vertex[1], .end = sketch.vertex[2]};
+  return Drag<LineDragState>(before, drivers);
 }
 
 }  // namespace zandparts

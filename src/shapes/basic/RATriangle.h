@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TwoArms.h"
-#include "figure/zdFigure.h"
 
 namespace zandparts {
 

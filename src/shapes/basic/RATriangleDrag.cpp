@@ -59,13 +59,9 @@ class RATriangleDragState : TwoArmsSketch {
   void SpinAboutHypotenuse() {
     const zdVector2D oldMedian = Midpoint(firstArm, secondArm);
     if (oldMedian.IsTiny()) return;  // A point has no shape to keep, and just moves.
-    const zdVector2D median = Midpoint(firstEnd, secondEnd) - origin;
-    const auto spun = [&](zdVector2D leg) {
-      return (Dot(oldMedian, leg) * median + Cross(oldMedian, leg) * median.Left()) /
-             Dot(oldMedian, oldMedian);
-    };
-    firstArm = spun(firstArm);
-    secondArm = spun(secondArm);
+    const zdTurn spin = zdTurn::Onto(oldMedian, Midpoint(firstEnd, secondEnd) - origin);
+    firstArm = spin(firstArm);
+    secondArm = spin(secondArm);
   }
 
   std::optional<zdVector2D> mHypotenuse;  // If it is given.
@@ -74,9 +70,7 @@ class RATriangleDragState : TwoArmsSketch {
 }  // namespace
 
 std::optional<RATriangle> RATriangleDrag(const RATriangle& before, zdDrivers drivers) {
-  RATriangleDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<RATriangleDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -1,7 +1,5 @@
 #include "TwoArms.h"
 
-#include "geometry/zdWindedness.h"
-
 namespace zandparts {
 
 TwoArmsSketch::TwoArmsSketch(const TwoArms& arms)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "figure/zdDrivers.h"
+#include "figure/zdFigure.h"
 
 namespace zandparts {
 
@@ -16,7 +17,7 @@ struct TwoArms {
   std::int32_t windedness = 0;
 
   /// The quarter turn that leads from the first arm to the second.
-  zdVector2D Across(zdVector2D v) const { return windedness == 0 ? v.Left() : v.Right(); }
+  zdVector2D Across(zdVector2D v) const { return Inward(v, windedness); }
 
   /// Known even when the arm has no length.
   zdVector2D SecondDirection() const { return Across(firstArm.Unit()); }

@@ -25,24 +25,19 @@ void HoldFirstPoint(zdDrivingList& driving) {
   if (driving.SizeCount() == 1) driving.HoldSizePartner();
 }
 
-zdVector2D Resized(zdVector2D span, std::optional<double> length, std::optional<double> angle) {
-  if (angle) return Polar(length.value_or(NonZero(span.Length())), *angle);
-  return length ? Along(span, *length) : span;
+void TwoPointSketch::Resize(std::optional<double> length, std::optional<double> angle) {
+  given.MarkSide(1);
+  if (angle) {
+    side[1].SetPolar(length.value_or(NonZero(side[1].Length())), *angle);
+  } else if (length) {
+    side[1] = Along(side[1], *length);
+  }
 }
 
-void DragTwoPoints(zdSketch<2>& sketch, zdDrivers drivers,
-                   zdVector2D (*resize)(zdVector2D span, const zdDriver& size)) {
-  auto& [vertex, side, given] = sketch;
-  for (const zdDriver& driver : drivers) {
-    sketch.Apply(driver);
-    if (driver.IsSize()) side[1] = resize(side[1], driver);
-  }
-  if (!given.Side(1) && !given.Size()) return;
-  if (given.Vertex(1)) {
-    vertex[2] = vertex[1] + side[1];
-  } else if (given.Vertex(2)) {
-    vertex[1] = vertex[2] - side[1];
-  }
+void TwoPointSketch::Reconcile() {
+  if (!given.Side(1)) return;
+  if (given.Vertex(1)) return LayEnd(1);
+  if (given.Vertex(2)) LayStart(1);
 }
 
 }  // namespace zandparts

@@ -23,11 +23,16 @@ void DeclareTwoPoints(zdDeclarer& declare, const std::string& first, const std::
 /// The hold rule for a drag without a point: the first point stays.
 void HoldFirstPoint(zdDrivingList& driving);
 
-/// The span with a new length, a new angle, or both.
-zdVector2D Resized(zdVector2D span, std::optional<double> length, std::optional<double> angle);
+/// Side 1 is the span from the first point to the second.
+class TwoPointSketch : protected zdSketch<2> {
+ public:
+  using zdSketch::zdSketch;
 
-/// Drags the two points. `resize` gives the span between them a driven size.
-void DragTwoPoints(zdSketch<2>& sketch, zdDrivers drivers,
-                   zdVector2D (*resize)(zdVector2D span, const zdDriver& size));
+ protected:
+  /// Gives the span a new length, a new angle, or both.
+  void Resize(std::optional<double> length, std::optional<double> angle);
+  /// A given span hangs from a given point.
+  void Reconcile();
+};
 
 }  // namespace zandparts

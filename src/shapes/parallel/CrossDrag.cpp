@@ -1,7 +1,6 @@
 #include "CrossModel.h"
 #include "TwoSegments.h"
 #include "figure/zdSketch.h"
-#include "geometry/zdWindedness.h"
 
 namespace zandparts {
 namespace {
@@ -66,7 +65,8 @@ class CrossDragState : zdSketch<4> {
     const double sine = Cross(from.Unit(), to.Unit());
     if (IsNearZero(sine)) return;
     if (Dot(from, to) < 0 || (Dot(from, to) == 0 && sine < 0)) to = -to;
-    for (const int i : {k, k + 1}) vertex[i] = centre + TurnedAlike(vertex[i] - centre, from, to);
+    const zdTurn turn = zdTurn::Between(from, to);
+    for (const int i : {k, k + 1}) vertex[i] = RotatePointAbout(vertex[i], turn, centre);
     side[k] = Span(k);
   }
 
@@ -105,9 +105,7 @@ class CrossDragState : zdSketch<4> {
 }  // namespace
 
 std::optional<CrossFigure> CrossDrag(const CrossFigure& before, zdDrivers drivers) {
-  CrossDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<CrossDragState>(before, drivers);
 }
 
 }  // namespace zandparts

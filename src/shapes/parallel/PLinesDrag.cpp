@@ -28,7 +28,7 @@ class PLinesDragState : ParallelSketch {
     }
     if (given.Mean()) return KeepMean();
     if (given.Side(1) || given.Side(3)) return FollowSegment();
-    if (given.Mouse() && given.VertexCount() > 0) return SwingFrom(FirstGivenVertex());
+    if (given.Mouse() && given.VertexCount() > 0) return SwingFrom(given.Anchor());
     CloseRing();
   }
 
@@ -67,9 +67,7 @@ class PLinesDragState : ParallelSketch {
 }  // namespace
 
 std::optional<PLines> PLinesDrag(const PLines& before, zdDrivers drivers) {
-  PLinesDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<PLinesDragState>(before, drivers);
 }
 
 }  // namespace zandparts

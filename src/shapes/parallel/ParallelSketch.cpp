@@ -32,7 +32,7 @@ void ParallelSketch::KeepLegAngle(int k) {
   const int leader = SegmentAt(AlongLeg(k));
   side[leader] = Span(leader);
   const zdVector2D heading = Heading(leader).Unit();
-  const zdVector2D leg = TurnedAlike(mBefore.GetSide(LegAt(k)).Unit(), mBefore.base, heading);
+  const zdVector2D leg = zdTurn::Between(mBefore.base, heading)(mBefore.GetSide(LegAt(k)).Unit());
   if (const std::optional<zdVector2D> meeting = Meet(k, leg)) {
     vertex[k] = *meeting;
   } else {
@@ -45,9 +45,9 @@ void ParallelSketch::KeepLegAngle(int k) {
 }
 
 void ParallelSketch::CarrySegments() {
-  if (const int k = FirstGivenVertex(); given.Vertex(k + 2)) {
-    const zdVector2D from = mBefore.GetVector(k, k + 2);
-    for (const int i : {1, 3}) side[i] = TurnedAlike(side[i], from, vertex[k + 2] - vertex[k]);
+  if (const int k = given.Anchor(); given.Vertex(k + 2)) {
+    const zdTurn turn = zdTurn::Between(mBefore.GetVector(k, k + 2), vertex[k + 2] - vertex[k]);
+    for (const int i : {1, 3}) side[i] = turn(side[i]);
   }
   LaySegments();
 }
@@ -73,7 +73,7 @@ void ParallelSketch::LaySegments() {
 }
 
 void ParallelSketch::PlaceRing() {
-  const int k = FirstGivenVertex();
+  const int k = given.Anchor();
   if (k == 2) LayStart(1);
   if (k == 3) LayEnd(3);
   if (k >= 3) LayEnd(4);
@@ -95,13 +95,6 @@ std::optional<zdVector2D> ParallelSketch::Meet(int k, zdVector2D legDirection) c
   if (IsNearZero(sine)) return std::nullopt;
   const zdVector2D start = vertex[AlongSegment(k)];
   return start + Cross(leg, vertex[AlongLeg(k)] - start) / sine * heading;
-}
-
-int ParallelSketch::FirstGivenVertex() const {
-  for (int k = 1; k <= 4; ++k) {
-    if (given.Vertex(k)) return k;
-  }
-  return 0;
 }
 
 int ParallelSketch::FirstFreeVertex() const {

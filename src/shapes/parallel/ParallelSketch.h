@@ -47,8 +47,6 @@ class ParallelSketch : protected zdSketch<4> {
   /// Where the leg to vertex k, in that direction, meets the line of the vertex's segment, which
   /// is parallel to the other one. None if it runs along that line.
   std::optional<zdVector2D> Meet(int k, zdVector2D legDirection) const;
-  /// 0 if there is none.
-  int FirstGivenVertex() const;
   int FirstFreeVertex() const;
 
   const Trapezium mBefore;

@@ -26,14 +26,14 @@ class TrapeziumDragState : ParallelSketch {
     if (!given.Side(2) && !given.Side(4)) return CloseRing();
     if (given.EitherEnd(2) && given.EitherEnd(4)) return FollowLeg(given.Side(2) ? 2 : 4);
     if (Knows(2) && Knows(4)) return FitBetweenLegs();
-    if (given.Mouse() && given.VertexCount() > 0) return Slide(FirstGivenVertex());
+    if (given.Mouse() && given.VertexCount() > 0) return Slide(given.Anchor());
     CloseRing();
   }
 
   // One or two corners are given, and nothing else holds the figure.
   void FollowCorners() {
     if (given.EitherEnd(1) && given.EitherEnd(3)) return CarrySegments();
-    if (given.Vertex(3)) return FitCorner((vertex[3] - mBefore.GetVertex(3)).IsTiny() ? 1 : 2);
+    if (given.Vertex(3)) return FitCorner(HasMoved(3) ? 2 : 1);
     if (!given.Vertices(1, 2)) return CloseRing();
     side[1] = Span(1);
     side[4] = Span(4);
@@ -98,9 +98,7 @@ class TrapeziumDragState : ParallelSketch {
 }  // namespace
 
 std::optional<Trapezium> TrapeziumDrag(const Trapezium& before, zdDrivers drivers) {
-  TrapeziumDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<TrapeziumDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -66,9 +66,7 @@ bool CheckTwoSegments(const zdVariables& fixed, zdFreeList& free) {
     }
   }
   if (given.SideCount() > 0 || given.VertexCount() > 1) free.RemoveSizes();
-  if (given.Size() && given.VertexCount() > 0) {
-    free.RemoveWholesIf([](const zdRole& role) { return role.IsVertex(); });
-  }
+  if (given.Size() && given.VertexCount() > 0) free.RemoveVertices();
   return CheckSizesAgainstSides(fixed, free);
 }
 

@@ -23,10 +23,8 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
 
   int VertexCount() const { return unit->Count(); }
 
-  /// A quarter turn the way that the polygon winds: from a side towards the inside.
-  zdVector2D Inward(zdVector2D v) const { return windedness == 0 ? v.Left() : v.Right(); }
   /// What a vector of the unit polygon is in this one.
-  zdVector2D FromUnit(zdVector2D v) const { return v.x * base + v.y * Inward(base); }
+  zdVector2D FromUnit(zdVector2D v) const { return v.x * base + v.y * Inward(base, windedness); }
 
   zdVector2D GetVertex(int index) const { return corner + FromUnit(unit->Vertex(index)); }
   zdVector2D GetSide(int index) const { return FromUnit(unit->Side(index)); }

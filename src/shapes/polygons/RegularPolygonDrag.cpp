@@ -27,7 +27,7 @@ class RegularPolygonDragState : public RegularPolygon {
     mMouse |= driver.IsMouseMove();
   }
 
-  std::optional<RegularPolygon> Solve() && {
+  std::optional<RegularPolygon> Solve() {
     if (mSide && VertexCount() == 1) return std::nullopt;  // A single point has no size to set.
     Reconcile();
     return std::move(*this);
@@ -101,7 +101,7 @@ class RegularPolygonDragState : public RegularPolygon {
 
   /// Sets the base so that FromUnit takes the one vector to the other.
   void Fit(zdVector2D ofUnit, zdVector2D wanted) {
-    base = (ofUnit.x * wanted - ofUnit.y * Inward(wanted)) / Dot(ofUnit, ofUnit);
+    base = (ofUnit.x * wanted - ofUnit.y * Inward(wanted, windedness)) / Dot(ofUnit, ofUnit);
   }
 
   void Place(const Given& vertex) { corner = vertex.value - FromUnit(unit->Vertex(vertex.index)); }
@@ -120,9 +120,7 @@ class RegularPolygonDragState : public RegularPolygon {
 }  // namespace
 
 std::optional<RegularPolygon> RegularPolygonDrag(const RegularPolygon& before, zdDrivers drivers) {
-  RegularPolygonDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return std::move(drag).Solve();
+  return Drag<RegularPolygonDragState>(before, drivers);
 }
 
 }  // namespace zandparts

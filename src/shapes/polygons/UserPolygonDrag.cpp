@@ -27,7 +27,7 @@ class UserPolygonDragState : public UserPolygon {
     }
   }
 
-  UserPolygon Solve() && {
+  UserPolygon Solve() {
     if (!mDraggedSides.empty()) FollowRuns();
     for (const int k : mDraggedSides) Hang(k);
     return std::move(*this);
@@ -92,9 +92,7 @@ class UserPolygonDragState : public UserPolygon {
 }  // namespace
 
 std::optional<UserPolygon> UserPolygonDrag(const UserPolygon& before, zdDrivers drivers) {
-  UserPolygonDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return std::move(drag).Solve();
+  return Drag<UserPolygonDragState>(before, drivers);
 }
 
 }  // namespace zandparts

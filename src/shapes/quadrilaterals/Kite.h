@@ -19,12 +19,10 @@ struct Kite : zdFigure<Kite> {
   static constexpr std::tuple kHandles{zdHandle{"X1", &Kite::nose}, zdHandle{"X1-2", &Kite::edge},
                                        zdHandle{"X1-3", &Kite::axis}};
 
-  zdVector2D Mirrored(zdVector2D v) const { return 2 * Project(v, axis) - v; }
-
   zdVector2D FromNose(int index) const {
     if (index == 1) return {};
     if (index == 3) return axis;
-    return index == 2 ? edge : Mirrored(edge);
+    return index == 2 ? edge : Mirrored(edge, axis);
   }
 
   zdVector2D GetVertex(int index) const { return nose + FromNose(index); }
@@ -43,10 +41,9 @@ struct Kite : zdFigure<Kite> {
   /// Measured on one half, so that the wings agree even where a side has no length.
   double GetInteriorAngle(int index) const {
     const auto turn = [](zdVector2D from, zdVector2D to) { return to.Angle() - from.Angle(); };
-    const double angle = ReduceAngle(index == 1   ? 2 * turn(edge, axis)
-                                     : index == 3 ? 2 * turn(axis, GetSide(2))
-                                                  : kPi - turn(edge, GetSide(2)));
-    return windedness == 1 ? kTwoPi - angle : angle;
+    if (index == 1) return InteriorAngle(2 * turn(edge, axis), windedness);
+    if (index == 3) return InteriorAngle(2 * turn(axis, GetSide(2)), windedness);
+    return InteriorAngle(kPi - turn(edge, GetSide(2)), windedness);
   }
 };
 

@@ -1,6 +1,5 @@
 #include "KiteModel.h"
 #include "figure/zdSketch.h"
-#include "geometry/zdWindedness.h"
 
 namespace zandparts {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 class KiteDragState : zdSketch<4> {
  public:
   explicit KiteDragState(const Kite& before)
-      : zdSketch(before), mOldVertex(vertex), mOldAxis(before.axis), mKite(before) {}
+      : zdSketch(before), mOldAxis(before.axis), mKite(before) {}
 
   void Apply(const zdDriver& driver) {
     if (driver.IsVertex() && given.VertexCount() == 0) mAnchor = driver.VertexIndex();
@@ -64,7 +63,7 @@ class KiteDragState : zdSketch<4> {
   // the mouse, only the first side takes effect.
   void FollowSide(int k) {
     if (given.VertexCount() == 2) {
-      if (given.Vertex(k)) vertex[k + 1] = vertex[k] + side[k];
+      if (given.Vertex(k)) LayEnd(k);
       JoinTips(k, side[k]);
     } else if (given.Vertex(k) || k == 1) {
       Carry(k, side[k]);
@@ -97,10 +96,9 @@ class KiteDragState : zdSketch<4> {
     } else {
       vertex[wing] = vertex[tip] - TurnedTo(side[wing], Span(wing));
     }
-    const zdVector2D oldMiddle = Midpoint(mOldVertex[2], mOldVertex[4]);
+    const zdVector2D oldMiddle = Midpoint(oldVertex[2], oldVertex[4]);
     const zdVector2D middle = Midpoint(vertex[2], vertex[4]);
-    const double beyond =
-        Dot(mOldVertex[tip + 2] - oldMiddle, Heading(oldMiddle - mOldVertex[tip]));
+    const double beyond = Dot(oldVertex[tip + 2] - oldMiddle, Heading(oldMiddle - oldVertex[tip]));
     vertex[tip + 2] = middle + beyond * Heading(middle - vertex[tip]);
     JoinTips(1, Span(1));
   }
@@ -112,11 +110,8 @@ class KiteDragState : zdSketch<4> {
     if (axis.Length() <= kTiny) {
       axis = Along(vertex[4] - vertex[2], kTiny).Right();
     } else if (mOldAxis.Length() > kTiny) {
-      const zdVector2D from = (Dot(mOldAxis, axis) < 0 ? -mOldAxis : mOldAxis).Unit();
-      const zdVector2D to = axis.Unit();
-      const zdVector2D centre = vertex[HasMoved(1) ? 3 : 1];
-      const zdVector2D arm = vertex[2] - centre;
-      vertex[2] = centre + Dot(from, arm) * to + Cross(from, arm) * to.Left();
+      const zdTurn turn = zdTurn::Between(Dot(mOldAxis, axis) < 0 ? -mOldAxis : mOldAxis, axis);
+      vertex[2] = RotatePointAbout(vertex[2], turn, vertex[HasMoved(1) ? 3 : 1]);
     }
     mKite.nose = vertex[1];
     mKite.edge = Span(1);
@@ -153,24 +148,22 @@ class KiteDragState : zdSketch<4> {
   void SetAxis(zdVector2D axis) { mKite.axis = NonZero(axis, mOldAxis); }
 
   void SetSide(int k, zdVector2D vector) {
-    const zdVector2D onFirstHalf = k <= 2 ? vector : -mKite.Mirrored(vector);
+    const zdVector2D onFirstHalf = k <= 2 ? vector : -Mirrored(vector, mKite.axis);
     mKite.edge = k == 1 || k == 4 ? onFirstHalf : mKite.axis - onFirstHalf;
   }
 
   // A flat kite opens to the side that its windedness names.
   void SetWidth(double width) {
-    const zdVector2D opening = mKite.windedness == 0 ? mKite.axis.Unit() : -mKite.axis.Unit();
-    const zdVector2D across = NonZero(mKite.GetVector(2, 4), opening.Left());
+    const zdVector2D opening = Inward(mKite.axis.Unit(), mKite.windedness);
+    const zdVector2D across = NonZero(mKite.GetVector(2, 4), opening);
     mKite.edge = Project(mKite.edge, mKite.axis) - Along(across, width / 2);
   }
 
   void PlaceAt(int k) { mKite.nose = vertex[k] - mKite.FromNose(k); }
 
-  bool HasMoved(int k) const { return !(vertex[k] - mOldVertex[k]).IsTiny(); }
   /// The vector's direction or, if it is too short to have one, that of the axis.
   zdVector2D Heading(zdVector2D v) const { return (v.IsTiny() ? mOldAxis : v).Unit(); }
 
-  const zdRing<zdVector2D, 4> mOldVertex;
   const zdVector2D mOldAxis;
   Kite mKite;
   int mAnchor = 1;  // The first vertex in the list: one that is driven comes before those held.
@@ -179,9 +172,7 @@ class KiteDragState : zdSketch<4> {
 }  // namespace
 
 std::optional<Kite> KiteDrag(const Kite& before, zdDrivers drivers) {
-  KiteDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<KiteDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -57,8 +57,9 @@ bool KiteModel::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) con
     // Both ends of a side take its mirror image or, at vertex 4, its opposite.
     if (given.Vertices(k, k + 1)) free.RemoveVectorsFrom(k <= 2 ? MirrorSide(k) : k - 2);
   }
-  if (given.SideCount() == 0 && given.VertexCount() <= 1)
+  if (given.SideCount() == 0 && given.VertexCount() <= 1) {
     return CheckSizesAgainstSides(fixed, free);
+  }
   free.RemoveSizes();
   return !given.Size();
 }

@@ -31,8 +31,7 @@ struct OppositeSidesEqual : zdFigure<Figure> {
 
   double GetInteriorAngle(int index) const {
     const double turn = this->Self().Back().Angle() - this->Self().base.Angle();
-    const double angle = ReduceAngle(index % 2 == 1 ? turn + kPi : -turn);
-    return this->Self().windedness == 1 ? kTwoPi - angle : angle;
+    return InteriorAngle(index % 2 == 1 ? turn + kPi : -turn, this->Self().windedness);
   }
 
   /// The base, and the height over it.
@@ -63,14 +62,6 @@ struct OppositeSidesSketch : zdSketch<4> {
   void StretchToHeight(double height, std::int32_t windedness) {
     const double sine = Cross(side[4].Unit(), side[1].Unit());
     if (!IsNearZero(sine)) SetSide(4, Along(side[4], height / (windedness == 1 ? -sine : sine)));
-  }
-
-  /// The given vertex with the lowest number, or vertex 1 if none is given.
-  int Anchor() const {
-    for (int k = 1; k <= 4; ++k) {
-      if (given.Vertex(k)) return k;
-    }
-    return 1;
   }
 
   /// Sides 1 and 4 stand for their opposites.

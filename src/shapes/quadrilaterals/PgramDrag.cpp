@@ -1,6 +1,4 @@
 #include "PgramModel.h"
-#include "geometry/zdTurn.h"
-#include "geometry/zdWindedness.h"
 
 namespace zandparts {
 namespace {
@@ -19,9 +17,9 @@ class PgramDragState : OppositeSidesSketch {
   }
 
   Pgram Solve() {
-    if (given.VertexCount() == 1) FollowOneCorner(Anchor());
+    if (given.VertexCount() == 1) FollowOneCorner(given.Anchor());
     if (given.VertexCount() > 1) FollowCorners();
-    FollowFrom(Anchor());
+    FollowFrom(given.Anchor());
     return {.corner = vertex[1],
             .base = side[1],
             .back = side[4],
@@ -45,7 +43,7 @@ class PgramDragState : OppositeSidesSketch {
       if (given.Mean()) return TurnWithSide(k);
       SetSide(k, Span(k));
     }
-    const int k = Anchor();
+    const int k = given.Anchor();
     if (given.VertexCount() > 2 || !given.Vertex(k + 2)) return;
     if (given.Mean()) return StretchAlongDiagonal(k);
     ShearToDiagonal(k);
@@ -57,7 +55,7 @@ class PgramDragState : OppositeSidesSketch {
     const int follower = BaseOrBack(k + 1);
     const zdVector2D old = side[leader];
     SetSide(k, Span(k));
-    SetSide(follower, zdTurn::Between(old, side[leader]).Apply(side[follower]));
+    SetSide(follower, zdTurn::Between(old, side[leader])(side[follower]));
   }
 
   // The sides stay on their lines and share the diagonal from vertex k, which is 1 or 2. Those of a
@@ -91,9 +89,7 @@ class PgramDragState : OppositeSidesSketch {
 }  // namespace
 
 std::optional<Pgram> PgramDrag(const Pgram& before, zdDrivers drivers) {
-  PgramDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<PgramDragState>(before, drivers);
 }
 
 }  // namespace zandparts

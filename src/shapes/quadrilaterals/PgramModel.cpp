@@ -40,9 +40,7 @@ bool PgramModel::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) co
     free.RemoveSizes();
     return !given.Size() && CheckOppositeSides(given, free);
   }
-  if (given.Size() && given.VertexCount() == 1) {
-    free.RemoveWholesIf([](const zdRole& role) { return role.IsVertex(); });
-  }
+  if (given.Size() && given.VertexCount() == 1) free.RemoveVertices();
   return CheckSizesAgainstSides(fixed, free);
 }
 

@@ -17,9 +17,7 @@ struct Rectangle : OppositeSidesEqual<Rectangle> {
                                        zdHandle{"X1-2", &Rectangle::base},
                                        zdHandle{"X4-1L", &Rectangle::height}};
 
-  zdVector2D Back() const {
-    return height * (windedness == 0 ? base.Unit().Right() : base.Unit().Left());
-  }
+  zdVector2D Back() const { return -height * Inward(base.Unit(), windedness); }
 
   double GetInteriorAngle(int) const { return kHalfPi; }
   zdQuantity GetSizePair(zdSizePairMode) const { return SizePair(base.Length(), std::abs(height)); }

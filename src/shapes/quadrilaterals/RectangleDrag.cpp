@@ -1,5 +1,4 @@
 #include "RectangleModel.h"
-#include "geometry/zdWindedness.h"
 
 namespace zandparts {
 namespace {
@@ -8,7 +7,7 @@ namespace {
 class RectangleDragState : OppositeSidesSketch {
  public:
   explicit RectangleDragState(const Rectangle& before)
-      : OppositeSidesSketch(before), mOldVertex(vertex), mWindedness(before.windedness) {
+      : OppositeSidesSketch(before), mWindedness(before.windedness) {
     // A flat rectangle gets a sliver of each side, so that it has directions and an orientation.
     SetSide(1, NonZero(side[1], side[1]));
     SetSide(4, NonZero(side[4], Arriving(side[1])));
@@ -59,7 +58,7 @@ class RectangleDragState : OppositeSidesSketch {
   void KeepSecondCorner() {
     if (given.Vertex(3) || given.Side(2)) {
       if (given.Side(1)) {
-        vertex[1] = vertex[2] - side[1];
+        LayStart(1);
         SetSide(1, NonZero(side[1], Leaving(side[4])));
       }
       return TurnAt(2);
@@ -100,8 +99,7 @@ class RectangleDragState : OppositeSidesSketch {
     }
     if (mover == middle) {
       const zdVector2D centre = Midpoint(vertex[middle - 1], vertex[middle + 1]);
-      vertex[middle] =
-          centre - Along(centre - vertex[middle], Distance(centre, mOldVertex[middle]));
+      vertex[middle] = centre - Along(centre - vertex[middle], Distance(centre, oldVertex[middle]));
       SetSide(middle - 1, Span(middle - 1));
       SetSide(middle, Span(middle));
     } else {
@@ -156,15 +154,11 @@ class RectangleDragState : OppositeSidesSketch {
   void FlipIfTurnedOver() { UpdateWindedness(SignedArea(), mOldArea, mWindedness); }
 
   bool Turns(int k) const { return given.Vertex(k) && given.Side(k); }
-  bool HasMoved(int k) const { return !(vertex[k] - mOldVertex[k]).IsTiny(); }
 
   /// At any corner: the direction of the side that leaves from the one that arrives, and back.
-  zdVector2D Leaving(zdVector2D arriving) const { return -Arriving(arriving); }
-  zdVector2D Arriving(zdVector2D leaving) const {
-    return mWindedness == 0 ? leaving.Right() : leaving.Left();
-  }
+  zdVector2D Leaving(zdVector2D arriving) const { return Inward(arriving, mWindedness); }
+  zdVector2D Arriving(zdVector2D leaving) const { return -Inward(leaving, mWindedness); }
 
-  const zdRing<zdVector2D, 4> mOldVertex;
   zdVector2D mOldBack;
   double mOldArea;
   std::int32_t mWindedness;
@@ -173,9 +167,7 @@ class RectangleDragState : OppositeSidesSketch {
 }  // namespace
 
 std::optional<Rectangle> RectangleDrag(const Rectangle& before, zdDrivers drivers) {
-  RectangleDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<RectangleDragState>(before, drivers);
 }
 
 }  // namespace zandparts

@@ -1,6 +1,4 @@
 #include "RhombusModel.h"
-#include "geometry/zdTurn.h"
-#include "geometry/zdWindedness.h"
 
 namespace zandparts {
 namespace {
@@ -22,7 +20,7 @@ class RhombusDragState : OppositeSidesSketch {
   }
 
   Rhombus Solve() {
-    const int k = Anchor();
+    const int k = given.Anchor();
     if (given.VertexCount() == 0) {
       SwingSide();
     } else if (given.Mouse() && given.Side(k)) {
@@ -56,18 +54,18 @@ class RhombusDragState : OppositeSidesSketch {
   // The figure turns and grows with side 1 or with side 4.
   void KeepAngles(int leader) {
     if (leader == 1) {
-      SetSide(1, NonZero(side[1], mBaseToBack.Undo(side[4].Unit())));
-      SetSide(4, mBaseToBack.Apply(side[1]));
+      SetSide(1, NonZero(side[1], BackToBase(side[4].Unit())));
+      SetSide(4, BaseToBack(side[1]));
     } else {
-      SetSide(4, NonZero(side[4], mBaseToBack.Apply(side[1].Unit())));
-      SetSide(1, mBaseToBack.Undo(side[4]));
+      SetSide(4, NonZero(side[4], BaseToBack(side[1].Unit())));
+      SetSide(1, BackToBase(side[4]));
     }
   }
 
   // With no corner given, a side swings alone: its neighbours take only its length.
   void SwingSide() {
     if (given.Side(2) || given.Side(4)) {
-      SetSide(4, NonZero(side[4], mBaseToBack.Apply(side[1].Unit())));
+      SetSide(4, NonZero(side[4], BaseToBack(side[1].Unit())));
       SetSide(1, TurnedTo(side[4], side[1]));
     } else {
       SetSide(4, TurnedTo(side[1], side[4]));
@@ -82,7 +80,7 @@ class RhombusDragState : OppositeSidesSketch {
     const int track = BaseOrBack(k + 1);
     const zdVector2D direction = side[track].Unit();
     SetSide(track, NonZero(std::abs(Dot(gap, direction))) * direction);
-    SetSide(BaseOrBack(k), track == 1 ? mBaseToBack.Apply(side[1]) : mBaseToBack.Undo(side[4]));
+    SetSide(BaseOrBack(k), track == 1 ? BaseToBack(side[1]) : BackToBase(side[4]));
     vertex[k + 2] = middle - 0.5 * side[k + 2];
     FollowFrom(k + 2);
   }
@@ -100,8 +98,8 @@ class RhombusDragState : OppositeSidesSketch {
 
     // The base and the back lie to either side of the diagonal.
     const zdVector2D axis = diagonal.Unit();
-    const zdVector2D base = opening.Apply(k == 1 ? -axis : axis);
-    mBaseToBack = zdTurn::Between(base, opening.Undo(axis));
+    const zdVector2D base = opening(k == 1 ? -axis : axis);
+    mBaseToBack = zdTurn::Between(base, opening.Back()(axis));
     SetSide(1, std::max(length, half) * base);
     KeepAngles(1);
   }
@@ -123,6 +121,9 @@ class RhombusDragState : OppositeSidesSketch {
     SetSide(2, 0.5 * (diagonal[1] + diagonal[2]));
   }
 
+  zdVector2D BaseToBack(zdVector2D base) const { return mBaseToBack(base); }
+  zdVector2D BackToBase(zdVector2D back) const { return mBaseToBack.Back()(back); }
+
   zdTurn mBaseToBack;
   std::int32_t mWindedness;
   zdVector2D mLastPlace;  // Of the driven vertex, before the last driver that moved it.
@@ -131,9 +132,7 @@ class RhombusDragState : OppositeSidesSketch {
 }  // namespace
 
 std::optional<Rhombus> RhombusDrag(const Rhombus& before, zdDrivers drivers) {
-  RhombusDragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
+  return Drag<RhombusDragState>(before, drivers);
 }
 
 }  // namespace zandparts
