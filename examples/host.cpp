@@ -23,19 +23,19 @@ struct Demo {
 constexpr Demo kDemos[] = {
     {u"LINE", u"X2: (4, 0);", u"X2", u"(3, 4)", u"Length"},
     {u"CIRCLE", u"Xr: (1, 0);", u"Diameter", u"10", u"Xr"},
-    {u"ELLIPSE", u"Xc-a: (4, 0); Xc-bL: 3;", u"Width", u"10", u"X1"},
-    {u"RATRIANGLE", u"X1-2: (4, 0); X3-1L: 3;", u"X2-3L", u"10", u"Area"},
-    {u"KITE", u"X1-2: (1, -2); X1-3: (4, 0);", u"X2", u"(2, -3)", u"X4"},
     {u"ARC", u"X3-1: (4, 0); ThetaInt3: 1;", u"X1-2L", u"6", u"Area"},
     {u"ESOTRIANGLE", u"X3-1: (4, 0); ThetaInt3: 1;", u"WH", u"(6, 4)", u"X3-1L"},
+    {u"ELLIPSE", u"Xc-a: (4, 0); Xc-bL: 3;", u"Width", u"10", u"X1"},
+    {u"RATRIANGLE", u"X1-2: (4, 0); X3-1L: 3;", u"X2-3L", u"10", u"Area"},
     {u"CROSS", u"X1-2: (4, 0); X3: (2, -1); X3-4L: 2;", u"X1-2", u"(0, 3)", u"X4"},
     {u"PLINES", u"X1-2: (4, 0); X4-1: (-1, -1); X3-4L: 2;", u"Height", u"3", u"X4"},
     {u"TRAPEZIUM", u"X1-2: (4, 0); X4-1: (0, -2); X3-4L: 2;", u"X3", u"(3, 4)", u"Area"},
     {u"RECTANGLE", u"X1-2: (4, 0); X4-1L: 2;", u"X3", u"(5, 3)", u"Area"},
-    {u"regular polygon", u"X1-2: (2, 0);", u"Width", u"3", u"Perimeter", 4},
-    {u"user polygon", u"X2: (4, 0); X3: (0, 3);", u"X3", u"(1, 5)", u"Area", 3},
     {u"RHOMBUS", u"X1-2: (5, 0); X4-1T: -2;", u"X3", u"(8, 0)", u"X2"},
     {u"PGRAM", u"X1-2: (4, 0); X4-1: (-1, -1);", u"Height", u"2", u"X3"},
+    {u"KITE", u"X1-2: (1, -2); X1-3: (4, 0);", u"X2", u"(2, -3)", u"X4"},
+    {u"regular polygon", u"X1-2: (2, 0);", u"Width", u"3", u"Perimeter", 4},
+    {u"user polygon", u"X2: (4, 0); X3: (0, 3);", u"X3", u"(1, 5)", u"Area", 3},
 };
 
 void Check(nsresult result) {

@@ -17,4 +17,4 @@ need_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-need_packages g++ cmake ninja-build pkg-config libnspr4-dev libgtest-dev
+need_packages g++ cmake ninja-build pkg-config libnspr4-dev libgtest-dev libbenchmark-dev

@@ -2,80 +2,10 @@
 #include <algorithm>
 #include <random>
 
-#include "Figure.h"
+#include "Specimens.h"
 
 namespace test {
 namespace {
-
-/// How "Windedness" can be told from the vertices.
-enum class Winding { None, ByRing, ByArms };
-
-struct Specimen {
-  Shape shape;
-  const char* vertices;
-  std::vector<Settings> starts;  // Level and not flat, and in both windings where there are two.
-  Winding winding = Winding::ByRing;
-  std::vector<std::pair<int, int>> sides = {};  // Where the pivot keeps its place; if empty, all.
-};
-
-// A shorter top, a longer one beside an upright leg, and a crossed figure.
-const std::vector<Settings> kParallelStarts = {
-  {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", -1, -2}, {"X3-4L", 2}},
-  {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", 0, 2}, {"X3-4L", 6}, {"Windedness", 1}},
-  {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", -3, -2}, {"X3-4L", 2}, {"Windedness", 2}}};
-
-const std::vector<Specimen> kSpecimens = {
-  {"LINE", "X1 X2", {{{"X1", 1, 1}, {"X2", 5, 1}}}, Winding::None, {{1, 2}}},
-  {"CIRCLE", "Xc Xr", {{{"Xc", 1, 1}, {"Xr", 5, 1}}}, Winding::None, {{1, 2}}},
-  {"ELLIPSE", "Xc Xa Xb",
-    {{{"Xc", 1, 1}, {"Xc-a", 4, 0}, {"Xc-bL", 3}},
-      {{"Xc", 1, 1}, {"Xc-a", 2, 0}, {"Xc-bL", 3}, {"Windedness", 1}}}},
-  {"RATRIANGLE", "X1 X2 X3",
-    {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3-1L", 3}},
-      {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3-1L", 3}, {"Windedness", 1}}}},
-  // An arc keeps its windedness and sweeps past a half circle, which its vertices do not show.
-  {"ARC", "X1 X2 X3",
-    {{{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 1.2}},
-      {{"X3", 1, 1}, {"X3-1", 4, 3}, {"ThetaInt3", 2 * std::atan2(3, 4)}, {"Windedness", 1}},
-      {{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 4}},
-      {{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 5}, {"Windedness", 1}}},
-    Winding::None},
-  {"ESOTRIANGLE", "X1 X2 X3",
-    {{{"X3", 1, 1}, {"X3-1", -3, -4}, {"ThetaInt3", 2 * std::atan2(3, 4)}},
-      {{"X3", 1, 1}, {"X3-1", 4, 0}, {"ThetaInt3", 2}, {"Windedness", 1}}}},
-
-  {"KITE", "X1 X2 X3 X4",
-    {{{"X1", 1, 1}, {"X1-2", 1, -2}, {"X1-3", 4, 0}},
-      {{"X1", 1, 1}, {"X1-2", 1, 2}, {"X1-3", 4, 0}, {"Windedness", 1}},
-      {{"X1", 1, 1}, {"X1-2", 3, -2}, {"X1-3", 2, 0}},
-      {{"X1", 1, 1}, {"X1-2", -1, 2}, {"X1-3", 2, 0}, {"Windedness", 1}}}},
-  {"CROSS", "X1 X2 X3 X4",
-    {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3", 2, -1}, {"X3-4L", 3}},
-      {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X3", 2, 2}, {"X3-4L", 3}, {"Windedness", 1}}},
-    Winding::ByArms, {{1, 2}, {3, 4}}},
-  {"PLINES", "X1 X2 X3 X4", kParallelStarts},
-  {"TRAPEZIUM", "X1 X2 X3 X4", kParallelStarts},
-
-  {"RECTANGLE", "X1 X2 X3 X4",
-    {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}},
-      {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}, {"Windedness", 1}}}},
-
-  {RegularPolygon(5), "X1 X2 X3 X4 X5",
-    {{{"X1", 1, 1}, {"X1-2", 4, 0}}, {{"X1", 1, 1}, {"X1-2", 4, 0}, {"Windedness", 1}}}},
-  {RegularPolygon(6), "X1 X2 X3 X4 X5 X6",
-    {{{"X1", 1, 1}, {"X1-2", 4, 0}}, {{"X1", 1, 1}, {"X1-2", 4, 0}, {"Windedness", 1}}}},
-  {UserPolygon(3), "X1 X2 X3",
-    {{{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 1, 4}}, {{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 2, -2}}}},
-  {UserPolygon(4), "X1 X2 X3 X4",
-    {{{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 2, 2}, {"X4", 1, 4}},
-      {{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 6, -2}, {"X4", 2, -3}}}},
-  {"RHOMBUS", "X1 X2 X3 X4",
-    {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1T", -2}},
-      {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1T", 1}, {"Windedness", 1}}}},
-  {"PGRAM", "X1 X2 X3 X4",
-    {{{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", -1, -2}},
-      {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1", 1, 2}, {"Windedness", 1}}}},
-};
 
 constexpr double kTolerance = 1e-7;
 
@@ -327,12 +257,7 @@ TEST_P(Promises, NoInputDoesHarm) {
   }
 }
 
-void PrintTo(const Specimen& specimen, std::ostream* out) {
-  *out << specimen.shape.keyword;
-  if (specimen.shape.vertexCount != 0) *out << ' ' << specimen.shape.vertexCount;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFigure, Promises, testing::ValuesIn(kSpecimens));
+INSTANTIATE_TEST_SUITE_P(EveryFigure, Promises, testing::ValuesIn(Specimens()));
 
 }  // namespace
 }  // namespace test

@@ -32,6 +32,9 @@ nsCOMPtr<zdIPartService> Parts();
 struct Shape {
   Shape(const char* name, int count = 0) : keyword(name), vertexCount(count) {}
 
+  std::string Name() const {
+    return keyword + (vertexCount ? ' ' + std::to_string(vertexCount) : "");
+  }
   nsCOMPtr<zdIModel> NewModel() const;
 
   std::string keyword;

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Times the release build. Arguments go to Google Benchmark, and override those given here.
+source "$(dirname "$0")/packages.sh"
+cmake --preset release --log-level=WARNING >/dev/null
+cmake --build --preset release --target bench
+build/release/bin/bench --benchmark_min_time=0.02 --benchmark_repetitions=7 \
+  --benchmark_enable_random_interleaving=true "$@"
