@@ -3,5 +3,5 @@
 source "$(dirname "$0")/packages.sh"
 cmake --preset release --log-level=WARNING >/dev/null
 cmake --build --preset release --target bench
-build/release/bin/bench --benchmark_min_time=0.02 --benchmark_repetitions=7 \
+build/release/bin/bench --benchmark_min_time=0.002 --benchmark_repetitions=40 \
   --benchmark_enable_random_interleaving=true "$@"

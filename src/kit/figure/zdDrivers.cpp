@@ -5,24 +5,21 @@ namespace {
 
 /// A size or an area comes with an angle or a second size. A host has no setter for such pairs but
 /// SetPoint, so any two reals will do.
-std::optional<zdVector2D> ReadDriven(zdIValue* value, zdValueType type) {
+bool ReadDriven(zdIValue* value, zdValueType type, zdVector2D& numbers) {
   using enum zdValueType;
-  std::optional<zdVector2D> numbers = ReadValue(value, type);
-  if (type == SizePair || type == MagnitudeAngle) {
-    if (!numbers) numbers = ReadValue(value, Point);
-    if (!numbers) numbers = ReadValue(value, type == SizePair ? MagnitudeAngle : SizePair);
-  }
-  return numbers;
+  if (ReadValue(value, type, numbers)) return true;
+  if (type != SizePair && type != MagnitudeAngle) return false;
+  return ReadValue(value, Point, numbers) ||
+         ReadValue(value, type == SizePair ? MagnitudeAngle : SizePair, numbers);
 }
 
 }  // namespace
 
 zdDriver::zdDriver(zdVariableBase& variable, zdIValueMap& driven) : zdRole(variable) {
-  if (IsMouseMove()) return;
-  const std::optional<zdVector2D> numbers = ReadDriven(ValueOf(&variable, driven), ValueType());
-  if (!numbers) return;
-  (IsSecond() ? mSecond : mFirst) = numbers->x;
-  if (IsWhole()) mSecond = numbers->y;
+  zdVector2D numbers;
+  if (IsMouseMove() || !ReadDriven(ValueOf(&variable, driven), ValueType(), numbers)) return;
+  (IsSecond() ? mSecond : mFirst) = numbers.x;
+  if (IsWhole()) mSecond = numbers.y;
 }
 
 void zdDriver::ApplyTo(zdVector2D& v) const {

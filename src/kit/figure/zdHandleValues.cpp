@@ -13,9 +13,7 @@ zdHandleValues::zdHandleValues(const zdHandleSet& handles) : mHandles(handles) {
 bool zdHandleValues::Read(const zdHandleSet::Handle& handle, zdIValueMap& map) {
   Slot& slot = mSlots[handle.slot];
   slot.oldValue = ValueOf(handle.variable, map);
-  const std::optional<zdVector2D> numbers = ReadValue(slot.oldValue, handle.type);
-  if (numbers) slot.numbers = *numbers;
-  return numbers.has_value();
+  return ReadValue(slot.oldValue, handle.type, slot.numbers);
 }
 
 bool zdHandleValues::ReadAll(zdIValueMap& map) {

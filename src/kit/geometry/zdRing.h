@@ -6,7 +6,10 @@
 namespace zandparts {
 
 /// The number from 1 to `count` that an index stands for, so 0 is `count` and `count` + 1 is 1.
-constexpr int RingIndex(int index, int count) { return ((index - 1) % count + count) % count + 1; }
+constexpr int RingIndex(int index, int count) {
+  const int rest = index % count;
+  return rest > 0 ? rest : rest + count;
+}
 
 /// One thing for each vertex or side, under any index.
 template <class T, int Count>

@@ -16,7 +16,10 @@ struct zdVector2D {
   double Length() const {
     // hypot is slow, and is needed only where the squares overflow or vanish.
     const double square = x * x + y * y;
-    return std::isnormal(square) ? std::sqrt(square) : std::hypot(x, y);
+    if (std::isnormal(square)) [[likely]] {
+      return std::sqrt(square);
+    }
+    return std::hypot(x, y);
   }
 
   /// From -π to π. Adding zero clears the sign of a -0, which would give -π for π.

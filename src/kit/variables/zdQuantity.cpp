@@ -25,11 +25,9 @@ bool ReadFace(zdIPointValue& face, zdVector2D& numbers) {
 }
 
 template <class Face>
-std::optional<zdVector2D> Read(zdIValue* value) {
+bool Read(zdIValue* value, zdVector2D& numbers) {
   const nsCOMPtr<Face> face = do_QueryInterface<Face>(value);
-  zdVector2D numbers;
-  if (!face || !ReadFace(*face, numbers)) return std::nullopt;
-  return numbers;
+  return face && ReadFace(*face, numbers);
 }
 
 /// An integer pair is read unsigned but made signed; the bits are the same.
@@ -53,15 +51,15 @@ nsresult CallFactory(zdIStateSystemService& service, zdValueType type, double fi
 
 }  // namespace
 
-std::optional<zdVector2D> ReadValue(zdIValue* value, zdValueType type) {
+bool ReadValue(zdIValue* value, zdValueType type, zdVector2D& numbers) {
   switch (type) {
-    case zdValueType::Integer: return Read<zdIIntegerValue>(value);
-    case zdValueType::Real: return Read<zdIRealValue>(value);
-    case zdValueType::Length: return Read<zdILengthValue>(value);
-    case zdValueType::IntegerPair: return Read<zdIIntegerPairValue>(value);
-    case zdValueType::Point: return Read<zdIPointValue>(value);
-    case zdValueType::SizePair: return Read<zdISizePairValue>(value);
-    default: return Read<zdIMagnitudeAngleValue>(value);
+    case zdValueType::Integer: return Read<zdIIntegerValue>(value, numbers);
+    case zdValueType::Real: return Read<zdIRealValue>(value, numbers);
+    case zdValueType::Length: return Read<zdILengthValue>(value, numbers);
+    case zdValueType::IntegerPair: return Read<zdIIntegerPairValue>(value, numbers);
+    case zdValueType::Point: return Read<zdIPointValue>(value, numbers);
+    case zdValueType::SizePair: return Read<zdISizePairValue>(value, numbers);
+    default: return Read<zdIMagnitudeAngleValue>(value, numbers);
   }
 }
 

@@ -5,8 +5,6 @@
 #include <nsCOMPtr.h>
 #include <zandparts/host/zdIStateSystemService.h>
 
-#include <optional>
-
 #include "geometry/zdVector2D.h"
 
 namespace zandparts {
@@ -24,8 +22,9 @@ constexpr zdQuantity MagnitudeAngle(double magnitude, double angle) {
   return {zdValueType::MagnitudeAngle, {magnitude, angle}};
 }
 
-/// The numbers of a value; none if there is no value or it is not of that type.
-std::optional<zdVector2D> ReadValue(zdIValue* value, zdValueType type);
+/// False if there is no value or it is not of that type. The host writes straight into `numbers`:
+/// copying two doubles that it has only just stored would stall the processor on every handle.
+bool ReadValue(zdIValue* value, zdValueType type, zdVector2D& numbers);
 
 /// NS_ERROR_FAILURE for a number that is not finite: none ever reaches the host.
 nsresult MakeValue(zdIStateSystemService& service, const zdQuantity& quantity, zdIValue** value);

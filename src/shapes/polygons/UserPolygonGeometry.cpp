@@ -17,17 +17,18 @@ bool IsLocal(const zdRole& role) {
 
 std::optional<zdQuantity> EvaluateLocal(const zdRole& role, const zdHandleSet& handles,
                                         zdIValueMap& map) {
-  const auto read = [&](int index) {
-    return ReadValue(ValueAt(index, handles, map), zdValueType::Point);
+  const auto read = [&](int index, zdVector2D& point) {
+    return ReadValue(ValueAt(index, handles, map), zdValueType::Point, point);
   };
-  const std::optional<zdVector2D> start = read(role.VertexIndex());
+  zdVector2D start;
+  zdVector2D end;
+  const bool hasStart = read(role.VertexIndex(), start);
   if (role.Is(zdKind::Vector)) {
-    const std::optional<zdVector2D> end = read(role.EndIndex());
-    if (!start || !end) return std::nullopt;
-    return TakeComponent(role, {zdValueType::Point, *end - *start});
+    if (!hasStart || !read(role.EndIndex(), end)) return std::nullopt;
+    return TakeComponent(role, {zdValueType::Point, end - start});
   }
-  if (!start && role.IsVertex()) return std::nullopt;
-  return TakeComponent(role, {zdValueType::Point, start.value_or(zdVector2D{})});
+  if (!hasStart && role.IsVertex()) return std::nullopt;
+  return TakeComponent(role, {zdValueType::Point, start});
 }
 
 /// The mean makes do with the vertices that it can read.

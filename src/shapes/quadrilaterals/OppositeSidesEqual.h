@@ -2,7 +2,7 @@
 #pragma once
 
 #include "figure/zdFigure.h"
-#include "figure/zdSketch.h"
+#include "figure/zdGiven.h"
 #include "model/zdDrivingList.h"
 #include "model/zdFreeList.h"
 
@@ -26,6 +26,10 @@ struct OppositeSidesEqual : zdFigure<Figure> {
     return index == 2 || index == 3 ? -side : side;
   }
 
+  zdVector2D GetMean() const {
+    return this->Self().corner + 0.5 * (this->Self().base - this->Self().Back());
+  }
+
   /// Positive when the vertices run anticlockwise.
   double GetArea() const { return Cross(this->Self().Back(), this->Self().base); }
 
@@ -39,33 +43,6 @@ struct OppositeSidesEqual : zdFigure<Figure> {
     const zdVector2D base = this->Self().base;
     return SizePair(base.Length(), std::abs(Cross(base.Unit(), this->Self().Back())));
   }
-};
-
-/// A sketch in which opposite sides are kept equal and opposite.
-struct OppositeSidesSketch : zdSketch<4> {
-  using zdSketch::zdSketch;
-
-  void SetSide(int k, zdVector2D vector) {
-    side[k] = vector;
-    side[k + 2] = -vector;
-  }
-
-  void Apply(const zdDriver& driver) {
-    zdSketch::Apply(driver);
-    if (driver.IsSide()) SetSide(driver.VertexIndex(), side[driver.VertexIndex()]);
-  }
-
-  double SignedArea() const { return Cross(side[4], side[1]); }
-
-  /// Stretches the slanted sides until the figure has that height. A flat figure stays as it is:
-  /// no stretching would do.
-  void StretchToHeight(double height, std::int32_t windedness) {
-    const double sine = Cross(side[4].Unit(), side[1].Unit());
-    if (!IsNearZero(sine)) SetSide(4, Along(side[4], height / (windedness == 1 ? -sine : sine)));
-  }
-
-  /// Sides 1 and 4 stand for their opposites.
-  static constexpr int BaseOrBack(int k) { return k % 2 == 1 ? 1 : 4; }
 };
 
 /// A fixed side takes the opposite one out of `free`; the two together are refused.

@@ -1,3 +1,4 @@
+#include "OppositeSidesSketch.h"
 #include "PgramModel.h"
 
 namespace zandparts {

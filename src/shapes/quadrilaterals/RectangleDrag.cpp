@@ -1,3 +1,4 @@
+#include "OppositeSidesSketch.h"
 #include "RectangleModel.h"
 
 namespace zandparts {

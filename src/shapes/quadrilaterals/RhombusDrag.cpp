@@ -1,3 +1,4 @@
+#include "OppositeSidesSketch.h"
 #include "RhombusModel.h"
 
 namespace zandparts {
@@ -99,7 +100,7 @@ class RhombusDragState : OppositeSidesSketch {
     // The base and the back lie to either side of the diagonal.
     const zdVector2D axis = diagonal.Unit();
     const zdVector2D base = opening(k == 1 ? -axis : axis);
-    mBaseToBack = zdTurn::Between(base, opening.Back()(axis));
+    mBaseToBack = zdTurn::Onto(base, opening.Back()(axis));
     SetSide(1, std::max(length, half) * base);
     KeepAngles(1);
   }
