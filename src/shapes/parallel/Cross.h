@@ -37,6 +37,11 @@ struct CrossFigure : zdFigure<CrossFigure> {
     return index == 1 ? firstArm : SecondArm();
   }
 
+  /// A second arm of no length has the direction in which it would grow.
+  double GetVectorDirection(int from, int to) const {
+    return (from == 3 ? Across(firstArm, windedness) : GetVector(from, to)).Angle();
+  }
+
   zdQuantity GetSizePair(zdSizePairMode) const {
     return SizePair(firstArm.Length(), std::abs(secondLength));
   }

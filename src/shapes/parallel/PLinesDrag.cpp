@@ -26,7 +26,7 @@ class PLinesDragState : ParallelSketch {
     if (given.VertexCount() == 3) {
       return given.Vertex(1) ? KeepLegAngle(FirstFreeVertex()) : SwingFrom(2);
     }
-    if (given.Mean()) return KeepMean();
+    if (HasCornersOnly()) return KeepMean();
     if (given.Side(1) || given.Side(3)) return FollowSegment();
     if (given.Mouse() && given.VertexCount() > 0) return SwingFrom(given.Anchor());
     CloseRing();

@@ -21,6 +21,12 @@ class ParallelSketch : protected zdSketch<4> {
   void Resize(std::optional<double> width, std::optional<double> height);
   Trapezium Finish() const;
 
+  /// One or two corners are given, and nothing else. The hold rule says so with "XM", except for
+  /// two corners of which one comes by its coordinates.
+  bool HasCornersOnly() const {
+    return given.SideCount() == 0 && (given.Mean() || (given.VertexCount() == 2 && !given.Mouse()));
+  }
+
   // Rules
 
   /// Places vertex k by the other three: its leg keeps its angle to the parallel sides.

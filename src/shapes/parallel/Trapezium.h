@@ -38,6 +38,11 @@ struct Trapezium : zdFigure<Trapezium> {
     return index == 3 ? Top() : -(base + leg + Top());
   }
 
+  /// A top of no length has the direction in which it would grow.
+  double GetVectorDirection(int from, int to) const {
+    return (from == 3 ? Along(base, TopSense()) : GetVector(from, to)).Angle();
+  }
+
   /// A crossed figure has the area that it would have uncrossed.
   double GetArea() const { return 0.5 * (base.Length() + std::abs(topLength)) * Height(); }
   zdQuantity GetSizePair(zdSizePairMode) const { return SizePair(base.Length(), Height()); }

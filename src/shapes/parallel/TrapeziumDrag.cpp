@@ -21,7 +21,7 @@ class TrapeziumDragState : ParallelSketch {
  private:
   void Reconcile() {
     if (given.VertexCount() == 3) return FitCorner(FirstFreeVertex());
-    if (given.Mean()) return FollowCorners();
+    if (HasCornersOnly()) return FollowCorners();
     if (given.Side(1) || given.Side(3)) return FollowSegment();
     if (!given.Side(2) && !given.Side(4)) return CloseRing();
     if (given.EitherEnd(2) && given.EitherEnd(4)) return FollowLeg(given.Side(2) ? 2 : 4);
@@ -30,7 +30,6 @@ class TrapeziumDragState : ParallelSketch {
     CloseRing();
   }
 
-  // One or two corners are given, and nothing else holds the figure.
   void FollowCorners() {
     if (given.EitherEnd(1) && given.EitherEnd(3)) return CarrySegments();
     if (given.Vertex(3)) return FitCorner(HasMoved(3) ? 2 : 1);

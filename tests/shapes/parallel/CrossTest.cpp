@@ -80,6 +80,8 @@ TEST(Cross, FollowsItsVertices) {
 TEST(Cross, FollowsItsArmsAndSizes) {
   ExpectDrags("CROSS",
     {
+      {"a second arm grows square to the first", kOneArm, {{"X3-4L", 3}},
+        {{"X2", 4, 0}, {"X4", 2, 2}}},
       {"the first arm turns the second", kCross, {{"X1-2", 0, 3}}, {{"X3", 2, -1}, {"X4", 0, -1}}},
       {"both components", kCross, {{"X3-4X", -2}, {"X3-4Y", 2}}, {{"X1", 0, 0}, {"X4", 0, 1}}},
       {"an arm with a far end", kCross, {{"X2"}, {"X3-4", -3, 0}}, {{"X1", 4, -4}, {"X4", -1, -1}}},

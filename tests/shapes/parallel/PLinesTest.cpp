@@ -62,6 +62,12 @@ TEST(PLines, DragsAsTheTrapeziumDoes) {
   const Settings onLeg = With(kLines, {{"PivotLine", 2, 3}, {"Xpi", 3.5, 0.5}});
   const Settings flat = With(kLines, {{"X4-1", -1, 0}});
   const std::vector<DragCase> cases = {
+    {"a top grows against the base", kNoTop, {{"X3-4L", std::sqrt(2)}},
+      {{"X2", 4, 4}, {"X4", -1, 1}}},
+    {"two vertices by their coordinates", kLines, {{"X2X", 5}, {"X2Y", 0}, {"X3X", 3}, {"X3Y", 4}},
+      {{"X2", 5, 0}, {"X3", 3, 4}, {"X4", 1, 4}}},
+    {"vertex 3 by its coordinates, with sizes", kLines, {{"X3X", 4}, {"X3Y", 2}, {"WH", 6, 2}},
+      {{"X3", 4, 2}, {"WH", 6, 2}}},
     {"the far leg keeps its angle", kLines, {{"X3", 3, 2}}, {{"X4", 2, 2}, {"X3-4L", 1}}},
     {"upright too", kUpright, {{"X3", -2, 3}}, {{"X4", -2, 2}}},
     {"and to a turning base", kLines, {{"X1"}, {"X2", 0, 4}, {"X4", -1, 1}}, {{"X3", -1, 3}}},

@@ -95,7 +95,9 @@ TEST(Rectangle, FollowsItsSidesAndSizes) {
       {"a height beside two corners", kFourByTwo, {{"X3"}, {"X4"}, {"Height", 5}}, {{"X1", 0, -3}}},
       {"no width keeps the direction", {{"X1-2", 0, 4}, {"X4-1L", 2}}, {{"WH", 0, 2}},
         {{"X1-2", 0, 1e-6}, {"X4", -2, 0}}},
-      {"nor does a side of no length turn it", kFourByTwo, {{"X2-3", 0, 0}},
+      {"a flat one grows upright", {{"X1-2", 4, 0}}, {{"X4-1L", 3}}, {{"X1", 0, -3}, {"X3", 4, 0}}},
+      {"from either side", {{"X1-2", 4, 0}}, {{"X2-3L", 3}}, {{"X1", 0, 0}, {"X3", 4, 3}}},
+      {"a side of no length does not turn it", kFourByTwo, {{"X2-3", 0, 0}},
         {{"X1-2", 4, 0}, {"Height", 1e-6}}},
     });
 }
