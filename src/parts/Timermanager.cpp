@@ -47,6 +47,7 @@ NS_IMETHODIMP Timermanager::ReleaseTimer(zdITimerVariable* variable) {
 }
 
 NS_IMETHODIMP Timermanager::Notify(nsITimer*) {
+  const nsCOMPtr<Timermanager> alive = this;
   // An observer may shorten the period, but it is this one that has passed for every variable.
   mVariables.ForEach([period = mPeriod](zdTimerVariable& variable) { variable.Tick(period); });
   return NS_OK;

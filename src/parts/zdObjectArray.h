@@ -11,6 +11,9 @@ namespace zandparts {
 template <class T>
 class zdObjectArray {
  public:
+  // The array is empty by the time its objects die, for they may try to remove themselves.
+  ~zdObjectArray() { const std::vector<Entry> dying = std::exchange(mEntries, {}); }
+
   void Append(T* object) { mEntries.push_back({++mLastTicket, object}); }
 
   /// The first object that matches, without a new reference; null if none does.

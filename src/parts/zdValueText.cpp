@@ -1,5 +1,7 @@
 #include "zdValueText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -20,11 +22,20 @@ std::optional<std::int32_t> ParseCount(const nsCString& text, int base) {
   return static_cast<std::int32_t>(number);
 }
 
-std::optional<double> ParseReal(const nsCString& text) {
-  char* end = nullptr;
-  const double number = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || !std::isfinite(number)) return std::nullopt;
-  return number;
+/// Reads what strtod would, but with a decimal point whatever the host's locale is: that is how
+/// values are written.
+std::optional<double> ParseReal(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+  const bool isNegative = text.starts_with('-');
+  if (isNegative || text.starts_with('+')) text.remove_prefix(1);
+  const bool isHex = text.starts_with("0x") || text.starts_with("0X");
+  if (isHex) text.remove_prefix(2);
+  double number = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), number,
+                                    isHex ? std::chars_format::hex : std::chars_format::general);
+  if (read.ec != std::errc() || text.starts_with('-') || !std::isfinite(number))
+    return std::nullopt;
+  return isNegative ? -number : number;
 }
 
 }  // namespace

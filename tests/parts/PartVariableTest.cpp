@@ -126,6 +126,8 @@ TEST_F(BoundToListener, ReadsTextByTheTypeOfTheValue) {
     {Integer, u"0x10", "16"},
     {Integer, u"010", "8"},
     {Real, u" -3px", "-3"},
+    {Real, u"+2.5e1", "25"},
+    {Real, u"-0x10", "-16"},
     {Length, u"0", "0"},
     {IntegerPair, u"010,2", "(10, 2)"},
     {Point, u"(3, 4)", "(3, 4)"},
@@ -134,6 +136,7 @@ TEST_F(BoundToListener, ReadsTextByTheTypeOfTheValue) {
     {Integer, u"-1", nullptr},
     {Integer, u"2147483648", nullptr},
     {Real, u"", nullptr},
+    {Real, u"--1", nullptr},
     {Real, u"\u0131", nullptr},
     {Real, u"1e999", nullptr},
     {Length, u"-0.5", nullptr},
@@ -225,6 +228,19 @@ TEST(PartVariable, CallsItsObserversUntilTheyAreRemoved) {
   EXPECT_EQ(last->seen, "4 5 6 ");
   EXPECT_EQ(added->seen, "5 6 ");
   EXPECT_EQ(width->RemoveObserver(first), NS_ERROR_INVALID_ARG);
+}
+
+TEST(PartVariable, LetsADyingObserverSignOff) {
+  auto width = VariableOf(NewPart("RECTANGLE"), "Width");
+  std::vector<nsresult> answers;
+  for (int i = 0; i < 2; ++i) {
+    const nsCOMPtr<Observer> observer = Observe(width);
+    const auto signOff = [&answers, variable = width.get()](
+                           Observer* dying) { answers.push_back(variable->RemoveObserver(dying)); };
+    observer->action = [onDeath = std::shared_ptr<Observer>(observer.get(), signOff)] {};
+  }
+  width = nullptr;
+  EXPECT_EQ(answers, std::vector(2, NS_ERROR_INVALID_ARG));
 }
 
 TEST(PartVariable, SurvivesAnObserverThatDropsIt) {
