@@ -28,8 +28,10 @@ class zdIModelVariable : public nsISupports {
  public:
   static constexpr nsIID kIID = "4FDEC277-FEA1-4DD8-837B-5AA827FB4D0A"_id;
 
+  /// Which of the kind interfaces below the variable has.
   NS_IMETHOD_(zdKind) GetKind() = 0;
-  /// Replaces the list of handles that Compute reads.
+  /// Replaces the list of handles that Compute reads, and holds them until Detach. NS_ERROR_FAILURE
+  /// if it has anything but this model's variables.
   NS_IMETHOD SetInputs(zdIVariableList* handles) = 0;
   /// Drops the inputs and every link, which would otherwise keep the variables alive in rings.
   NS_IMETHOD_(void) Detach() = 0;

@@ -12,7 +12,9 @@ class zdIStateVariable : public nsISupports {
  public:
   static constexpr nsIID kIID = "91D6D3F5-C7DF-41A4-88A1-B3AF1AB69D81"_id;
 
+  /// The name by which the model finds it, such as "X1-2L".
   NS_IMETHOD GetName(nsAString& name) = 0;
+  /// The type of the value that drives it.
   NS_IMETHOD GetValueType(zdValueType* type) = 0;
   /// A code that follows from the variable's kind and mode, and whose meaning is the host's.
   NS_IMETHOD GetCategory(std::int32_t* category) = 0;

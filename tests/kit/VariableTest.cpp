@@ -124,6 +124,14 @@ TEST(Variables, ReadTheInputsThatTheyAreGiven) {
   line.Expect({{"X1-2"}});
 }
 
+TEST(Variables, DoWithoutALinkThatTheHostHasCutOrLedAstray) {
+  const Figure triangle(UserPolygon(3));
+  const Figure larger(UserPolygon(9));
+  As<zdICoordinateKind>(triangle, "X1X")->SetLink(As<zdICoordinateKind>(larger, "X9Y"));
+  As<zdIModelVariable>(triangle, "X2X")->Detach();
+  EXPECT_EQ(triangle.Driving("X1X X2X"), "X1X X2X X3");
+}
+
 TEST(Variables, MeasureAnExtent) {
   double points[][2] = {{0, 0}, {2, -1}, {1, 3}};
   double* const pointers[] = {points[0], points[1], points[2]};

@@ -70,7 +70,7 @@ class Propagation {
   Propagation(const zdVariables& fixed, zdFreeList& free) : mFixed(fixed), mFree(free) {}
 
   bool PropagateFixedPoint(const zdVariableBase& point) {
-    const zdVariableBase* next = point.Link();
+    const zdVariableBase* next = point.NextVertex();
     for (const zdVariableBase* entry : mFixed) {
       if (entry->IsSide() && !FollowSide(*entry, point.VertexIndex())) return false;
       if (next && entry->Whole() == *next && !RemoveVectorBetween(point, *next)) return false;
@@ -113,7 +113,7 @@ bool RemoveDetermined(const zdVariables& fixed, int constraintLimit, zdFreeList&
 
   Propagation propagation(fixed, free);
   return std::ranges::all_of(fixed, [&](const zdVariableBase* entry) {
-    return !entry->IsVertex() || propagation.PropagateFixedPoint(entry->WholeVariable());
+    return !entry->IsVertex() || propagation.PropagateFixedPoint(*entry);
   });
 }
 

@@ -12,6 +12,16 @@ zdVariableBase* zdVariableBase::From(nsISupports* face) {
   return do_QueryInterface<zdVariableBase>(face);
 }
 
+zdVariableBase* zdVariableBase::Sibling(nsISupports* face) const {
+  zdVariableBase* other = From(face);
+  return other && other->mGeometry == mGeometry ? other : nullptr;
+}
+
+zdVariableBase* zdVariableBase::NextVertex() const {
+  const zdVariableBase* point = IsWhole() ? this : Sibling(mSource);
+  return point ? point->Link() : nullptr;
+}
+
 void* zdVariableBase::FindFace(const nsIID& iid) {
   return iid == kIID ? this : zdObject::FindFace(iid);
 }

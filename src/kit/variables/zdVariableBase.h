@@ -42,10 +42,11 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   const std::string& Name() const { return mName; }
   /// Each model has a geometry of its own, so this also says whose variable this is.
   const zdGeometry& Geometry() const { return *mGeometry; }
-  /// The variable that this is a component of, or else this one.
-  const zdVariableBase& WholeVariable() const { return IsWhole() ? *this : *From(mSource); }
-  /// The next vertex of a point, or the partner of a component; null if there is none.
-  zdVariableBase* Link() const { return From(mLink); }
+  /// The next vertex of a point, or the partner of a component. A host can cut a link or lead it to
+  /// another model; then, as when there never was one, this is null.
+  zdVariableBase* Link() const { return Sibling(mLink); }
+  /// The same for a point, or for the point of a coordinate.
+  zdVariableBase* NextVertex() const;
 
  protected:
   void* FindFace(const nsIID& iid) override;
@@ -55,6 +56,8 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   nsCOMPtr<nsISupports> mLink;
 
  private:
+  zdVariableBase* Sibling(nsISupports* face) const;
+
   const std::string mName;  // ASCII, and short enough to need no allocation.
   const std::shared_ptr<const zdGeometry> mGeometry;
   std::shared_ptr<const zdHandleSet> mInputs;
