@@ -66,7 +66,10 @@ struct ApexFigure : zdFigure<Figure>, Apex {
   }
 
   double GetInteriorAngle(int index) const {
-    return index == 3 ? SweepOf(Sense() * sweep) : zdFigure<Figure>::GetInteriorAngle(index);
+    if (index == 3) return SweepOf(Sense() * sweep);
+    // At a half turn the legs lie along the chord, and rounding may put them to either side of it.
+    const double angle = zdFigure<Figure>::GetInteriorAngle(index);
+    return IsNearZero(angle - kTwoPi) ? 0 : angle;
   }
 };
 

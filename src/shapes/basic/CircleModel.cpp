@@ -48,7 +48,7 @@ void CircleModel::ChooseHeld(zdDrivingList& driving) const {
   if (driving.VertexCount() != 1 || driving.SideCount() != 0) return;
   // The other point is held once for each entry, so a coordinate and its partner hold it twice.
   for (const zdVariableBase* entry : zdVariables(driving.Entries())) {
-    if (entry->IsVertex()) driving.Hold(entry->WholeVariable().Link());
+    if (entry->IsVertex()) driving.Hold(entry->NextVertex());
   }
 }
 

@@ -26,7 +26,7 @@ void LineModel::ChooseHeld(zdDrivingList& driving) const {
   if (driving.VertexCount() == 0) return HoldFirstPoint(driving);
   if (driving.VertexCount() != 1 || driving.SideCount() != 0 || driving.HasSize()) return;
   const zdVariableBase& last = *driving.Entries().back();
-  if (last.IsVertex()) driving.Hold(last.WholeVariable().Link());
+  if (last.IsVertex()) driving.Hold(last.NextVertex());
 }
 
 }  // namespace zandparts

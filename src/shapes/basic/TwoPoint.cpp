@@ -28,7 +28,9 @@ void HoldFirstPoint(zdDrivingList& driving) {
 void TwoPointSketch::Resize(std::optional<double> length, std::optional<double> angle) {
   given.MarkSide(1);
   if (angle) {
-    side[1].SetPolar(length.value_or(NonZero(side[1].Length())), *angle);
+    // A span of no length would forget the angle before its length arrives.
+    const double present = side[1].Length();
+    side[1].SetPolar(length.value_or(present == 0 ? kTiny : present), *angle);
   } else if (length) {
     side[1] = Along(side[1], *length);
   }

@@ -31,6 +31,8 @@ TEST(Arc, ComputesItsVariables) {
     .Expect({{"Area", 4 * kPi}, {"Width", std::sqrt(32)}, {"X1-2L", 10 * kPi}, {"BBoxBL", 0, 0}});
   Figure("ARC", With(kEmpty, {{"Windedness", 1}}))
     .Expect({{"ThetaInt3", 0}, {"BBoxTR", 5, 0}, {"BBoxBL", 0, 0}});
+  Figure("ARC", {{"X3-1", 4, 0}, {"ThetaInt3", kPi}, {"Windedness", 1}})
+    .Expect({{"ThetaInt1", 0}, {"ThetaInt2", 0}});
 }
 
 TEST(Arc, RefusesWhatIsDetermined) {

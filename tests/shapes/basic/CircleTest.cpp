@@ -55,6 +55,7 @@ TEST(Circle, IsReshaped) {
       {"the rim", kRadiusFour, {{"Xr", 0, 2}}, {{"Xc", 0, 0}, {"Radius", 2}, {"Xpi", 0, 0}}},
       {"no radius", kRadiusFour, {{"Radius", 0}}, {{"Xr", 1e-6, 0}}},
       {"radius and angle go down to zero", kRadiusFour, {{"RA", 0, 1}}, {{"Xr", 0, 0}}},
+      {"no diameter", kRadiusFour, {{"Diameter", 0}}, {{"Xr", 5e-7, 0}}},
       {"the diameter", kRadiusFour, {{"Diameter", 10}}, {{"Xr", 5, 0}}},
       {"across the radius", kRadiusFour, {{"OrthoAngle", kPi}}, {{"Xr", 0, 4}}},
       {"both across", kRadiusFour, {{"DOA", 6, 0}}, {{"Xr", 0, -3}}},
