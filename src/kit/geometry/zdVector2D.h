@@ -35,7 +35,8 @@ struct zdVector2D {
   constexpr zdVector2D Right() const { return {y, -x}; }
 
   /// A vector that was given the length kTiny is not tiny, however its components were rounded.
-  bool IsTiny() const { return Length() < kTiny * (1 - 1e-12); }
+  constexpr bool IsTiny() const { return IsShorterThan(kTiny * (1 - 1e-12)); }
+  constexpr bool IsShorterThan(double length) const { return x * x + y * y < length * length; }
   bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 

@@ -10,6 +10,23 @@ inline double ReduceSweep(double sweep) {
   return IsNearZero(sweep - kTwoPi) ? sweep : ReduceAngle(sweep);
 }
 
+/// Both legs as vectors from the apex: the figure with its trigonometry done.
+struct ApexLegs {
+  zdVector2D apex;
+  zdVector2D first;
+  zdVector2D second;
+
+  zdVector2D GetVertex(int index) const {
+    if (index == 3) return apex;
+    return apex + (index == 1 ? first : second);
+  }
+
+  zdVector2D GetSide(int index) const {
+    if (index == 3) return first;
+    return index == 1 ? second - first : -second;
+  }
+};
+
 //         2
 //       / |
 //     3   |      The sweep turns the leg to vertex 1 into the leg to vertex 2.
@@ -28,7 +45,8 @@ struct Apex {
 
   /// From the apex to vertex 2.
   zdVector2D EndLeg() const { return Rotated(leg, Sense() * sweep); }
-  zdVector2D Chord() const { return EndLeg() - leg; }
+  ApexLegs Legs() const { return {apex, leg, EndLeg()}; }
+  zdVector2D Chord() const { return Legs().GetSide(1); }
   /// The axis: the unit vector halfway through the sweep.
   zdVector2D Middle() const { return Rotated(leg.Unit(), Sense() * ReducedSweep() / 2); }
   /// The direction of the chord, which it has even when the legs coincide.
@@ -55,15 +73,9 @@ struct ApexFigure : zdFigure<Figure>, Apex {
   explicit ApexFigure(const Apex& handles) : Apex(handles) {}
   ApexFigure() = default;
 
-  zdVector2D GetVertex(int index) const {
-    if (index == 3) return apex;
-    return apex + (index == 1 ? leg : EndLeg());
-  }
-
-  zdVector2D GetSide(int index) const {
-    if (index == 3) return leg;
-    return index == 1 ? Chord() : -EndLeg();
-  }
+  zdVector2D GetVertex(int index) const { return Legs().GetVertex(index); }
+  zdVector2D GetSide(int index) const { return Legs().GetSide(index); }
+  zdVector2D GetMean() const { return apex + (leg + EndLeg()) / 3; }
 
   double GetInteriorAngle(int index) const {
     if (index == 3) return SweepOf(Sense() * sweep);

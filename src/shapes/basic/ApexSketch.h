@@ -10,9 +10,11 @@ namespace zandparts {
 /// apex, and only a direction from the one that arrives.
 class ApexSketch : protected zdSketch<3> {
  public:
-  template <class Figure>
-  explicit ApexSketch(const Figure& before)
-      : zdSketch(before), mBefore(before), mOldChord(side[kChord]), mOldMiddle(before.Middle()) {}
+  explicit ApexSketch(const Apex& before)
+      : zdSketch(before.Legs()),
+        mBefore(before),
+        mOldChord(side[kChord]),
+        mOldMiddle(before.Middle()) {}
 
   void Apply(const zdDriver& driver);
 

@@ -6,7 +6,7 @@ namespace zandparts {
 namespace {
 
 /// An arm that was made kTiny long may measure a little less, and has not collapsed.
-bool IsCollapsed(zdVector2D arm) { return arm.Length() < 0.999 * kTiny; }
+bool IsCollapsed(zdVector2D arm) { return arm.IsShorterThan(0.999 * kTiny); }
 
 /// The arms are sides 1 and 3 of the sketch.
 class CrossDragState : zdSketch<4> {

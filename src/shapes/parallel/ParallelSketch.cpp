@@ -32,8 +32,9 @@ void ParallelSketch::KeepLegAngle(int k) {
   const int leader = SegmentAt(AlongLeg(k));
   side[leader] = Span(leader);
   const zdVector2D heading = Heading(leader).Unit();
-  const zdVector2D leg = zdTurn::Between(mBefore.base, heading)(mBefore.GetSide(LegAt(k)).Unit());
-  if (const std::optional<zdVector2D> meeting = Meet(k, leg)) {
+  const zdVector2D leg =
+      zdTurn::Onto(mBefore.base.Unit(), heading)(mBefore.GetSide(LegAt(k)).Unit());
+  if (const std::optional<zdVector2D> meeting = Meet(k, leg, heading)) {
     vertex[k] = *meeting;
   } else {
     // A flat leg never gets there. The vertex goes above its foot, or beside it on an upright line.
@@ -88,9 +89,7 @@ zdVector2D ParallelSketch::Heading(int k) const {
   return Along(mBefore.base, k == 1 ? 1 : mBefore.TopSense());
 }
 
-std::optional<zdVector2D> ParallelSketch::Meet(int k, zdVector2D legDirection) const {
-  const zdVector2D leg = legDirection.Unit();
-  const zdVector2D heading = Heading(SegmentAt(AlongLeg(k))).Unit();
+std::optional<zdVector2D> ParallelSketch::Meet(int k, zdVector2D leg, zdVector2D heading) const {
   const double sine = Cross(leg, heading);
   if (IsNearZero(sine)) return std::nullopt;
   const zdVector2D start = vertex[AlongSegment(k)];

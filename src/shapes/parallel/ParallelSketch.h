@@ -50,9 +50,9 @@ class ParallelSketch : protected zdSketch<4> {
 
   /// The direction of segment k. One of no length keeps the direction that it had.
   zdVector2D Heading(int k) const;
-  /// Where the leg to vertex k, in that direction, meets the line of the vertex's segment, which
-  /// is parallel to the other one. None if it runs along that line.
-  std::optional<zdVector2D> Meet(int k, zdVector2D legDirection) const;
+  /// Where the leg to vertex k meets the line of the vertex's segment, given a unit vector along
+  /// each. None if the leg runs along that line.
+  std::optional<zdVector2D> Meet(int k, zdVector2D leg, zdVector2D heading) const;
   int FirstFreeVertex() const;
 
   const Trapezium mBefore;

@@ -51,7 +51,8 @@ class TrapeziumDragState : ParallelSketch {
     const int k = given.Vertex(other) ? AlongLeg(other) : other;
     const int leader = SegmentAt(AlongLeg(k));
     side[leader] = Span(leader);
-    vertex[k] = Meet(k, side[other]).value_or(vertex[AlongSegment(k)]);
+    vertex[k] =
+        Meet(k, side[other].Unit(), Heading(leader).Unit()).value_or(vertex[AlongSegment(k)]);
     JoinVertices();
     KeepSliverOfLeg(other);
   }

@@ -13,7 +13,7 @@ constexpr int SegmentAt(int vertex) { return vertex <= 2 ? 1 : 3; }
 
 /// A drag leaves a segment kTiny long so that it keeps its direction. One that is far shorter than
 /// that points wherever rounding has left it.
-inline bool HasDirection(zdVector2D segment) { return segment.Length() >= 1e-9; }
+inline bool HasDirection(zdVector2D segment) { return !segment.IsShorterThan(1e-9); }
 
 /// The fixed-input rule, but for a size beside two vertices, on which the figures differ.
 bool CheckTwoSegments(const zdVariables& fixed, zdFreeList& free);
