@@ -110,7 +110,7 @@ struct zdFigure {
     return Self().GetMean();
   }
 
-  /// Mends the figure after its handles have been rescaled from those of `before`.
+  /// Adjusts the figure after its handles have been rescaled from those of `before`.
   void AfterTransform(const Figure& /*before*/) {}
 
   // Handles

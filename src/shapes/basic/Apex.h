@@ -70,7 +70,7 @@ struct ApexFigure : zdFigure<Figure>, Apex {
   static constexpr std::tuple kHandles{zdHandle{"X3", &Apex::apex}, zdHandle{"X3-1", &Apex::leg},
                                        zdHandle{"ThetaInt3", &Apex::sweep}};
 
-  explicit ApexFigure(const Apex& handles) : Apex(handles) {}
+  ApexFigure(const Apex& handles) : Apex(handles) {}
   ApexFigure() = default;
 
   zdVector2D GetVertex(int index) const { return Legs().GetVertex(index); }

@@ -24,7 +24,7 @@ class ArcDragState : ApexSketch {
       OpenToLength(*mArcLength);
     }
     Reconcile();
-    return Arc(Finish());
+    return Finish();
   }
 
  private:

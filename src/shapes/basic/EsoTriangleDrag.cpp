@@ -19,7 +19,7 @@ class EsoTriangleDragState : ApexSketch {
     }
     Reconcile();
     FlipIfTurnedOver();
-    return EsoTriangle(Finish());
+    return Finish();
   }
 
  private:
