@@ -24,7 +24,7 @@ zdDriver::zdDriver(zdVariableBase& variable, zdIValueMap& driven) : zdRole(varia
 
 void zdDriver::ApplyTo(zdVector2D& v) const {
   if (IsLength()) {
-    if (mFirst) v = Along(v, NonZero(*mFirst));
+    if (const auto length = FirstLength()) v = Along(v, *length);
   } else if (IsDirection()) {
     if (mSecond) v.SetPolar(NonZero(v.Length()), *mSecond);
   } else {

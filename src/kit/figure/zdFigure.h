@@ -27,8 +27,6 @@ zdHandle(const char*, Member) -> zdHandle<Member>;
 struct zdPivotLine {
   std::uint32_t from = 0;
   std::uint32_t to = 0;
-
-  bool operator==(const zdPivotLine&) const = default;
 };
 
 /// The base of a figure's value type. The figure's members are its own handles, and `windedness`

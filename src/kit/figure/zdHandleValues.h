@@ -9,7 +9,7 @@
 namespace zandparts {
 
 /// The numbers of one part's handles during one call. They are zero until they are read. This is
-/// the only code that writes into a part, and it writes everything or nothing.
+/// the only way in which a solver writes into a part, and it writes everything or nothing.
 class zdHandleValues {
  public:
   explicit zdHandleValues(const zdHandleSet& handles);

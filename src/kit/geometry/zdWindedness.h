@@ -9,6 +9,9 @@ namespace zandparts {
 
 constexpr std::int32_t Flipped(std::int32_t windedness) { return windedness == 1 ? 0 : 1; }
 
+/// The sign of a turn the way that the figure winds: 1 anticlockwise, -1 clockwise.
+constexpr double SenseOf(std::int32_t windedness) { return windedness == 0 ? 1 : -1; }
+
 /// A quarter turn the way that the figure winds: from a side towards the inside.
 constexpr zdVector2D Inward(zdVector2D side, std::int32_t windedness) {
   return windedness == 0 ? side.Left() : side.Right();

@@ -40,7 +40,7 @@ struct Apex {
 
   double Radius() const { return leg.Length(); }
   /// The way the sweep turns: 1 anticlockwise, -1 clockwise.
-  double Sense() const { return windedness == 0 ? 1 : -1; }
+  double Sense() const { return SenseOf(windedness); }
   double ReducedSweep() const { return ReduceSweep(sweep); }
 
   /// From the apex to vertex 2.

@@ -49,7 +49,7 @@ void ApexSketch::HangFrom(int end) { end == 1 ? LayStart(kLeaving) : LayEnd(kArr
 
 void ApexSketch::StandOn(zdVector2D start) {
   side[kLeaving] = start - vertex[kApex];
-  side[kArriving] = -side[kLeaving] - side[kChord];
+  CloseTriangle();
 }
 
 void ApexSketch::CentreOver(zdVector2D start) {
@@ -60,7 +60,7 @@ void ApexSketch::CentreOver(zdVector2D start) {
 void ApexSketch::Open(zdVector2D middle, double chord, double height) {
   side[kChord] = mBefore.Sense() * chord * middle.Left();
   side[kLeaving] = height * middle - side[kChord] / 2;
-  side[kArriving] = -side[kLeaving] - side[kChord];
+  CloseTriangle();
   given.MarkSide(kChord);
   given.MarkSide(kLeaving);
 }
@@ -86,7 +86,7 @@ bool ApexSketch::ChordLeads() const {
 void ApexSketch::FollowChord() {
   const zdVector2D chord = side[kChord];
   if (given.Side(kLeaving)) {
-    side[kArriving] = -side[kLeaving] - chord;
+    CloseTriangle();
     if (const int end = GivenEnd()) HangFrom(end);
   } else if (given.Vertex(2)) {
     CentreOver(vertex[2] - chord);

@@ -65,6 +65,8 @@ class ApexSketch : protected zdSketch<3> {
 
  private:
   zdVector2D ArrivingDirection() const;
+  /// The arriving leg takes up what the other two sides leave open.
+  void CloseTriangle() { side[kArriving] = -side[kLeaving] - side[kChord]; }
 
   std::optional<double> mHeight;
 };

@@ -75,8 +75,7 @@ TwoArms TwoArmsSketch::Finish() const {
   if (secondArm.IsTiny()) return arms;  // Only rounding could put it on one side or the other.
   // The first arm carries the direction of both, so it keeps a sliver of length.
   arms.firstArm = NonZero(firstArm, -before.Across(secondArm));
-  UpdateWindedness(Cross(arms.firstArm, secondArm), before.windedness == 0 ? 1 : -1,
-                   arms.windedness);
+  UpdateWindedness(Cross(arms.firstArm, secondArm), SenseOf(before.windedness), arms.windedness);
   return arms;
 }
 

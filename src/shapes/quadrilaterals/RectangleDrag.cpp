@@ -35,9 +35,9 @@ class RectangleDragState : OppositeSidesSketch {
  private:
   void Reconcile() {
     if (given.VertexCount() == 3) return FitThreeCorners();
-    if (Turns(2) && (given.Vertex(1) || given.Vertex(4))) return TurnAt(2);
-    if (Turns(3) && (given.Vertex(1) || given.Vertex(2))) return TurnAt(3);
-    if (Turns(4) && (given.Vertex(2) || given.Vertex(3))) return TurnAt(4);
+    if (Turns(2) && given.EitherEnd(4)) return TurnAt(2);
+    if (Turns(3) && given.EitherEnd(1)) return TurnAt(3);
+    if (Turns(4) && given.EitherEnd(2)) return TurnAt(4);
     if (given.Vertex(1)) return KeepFirstCorner();
     if (given.Vertex(2)) return KeepSecondCorner();
     if (given.Vertex(3)) return KeepThirdCorner();

@@ -114,9 +114,8 @@ class RhombusDragState : OppositeSidesSketch {
     const zdVector2D old = k <= 2 ? vertex[k + 2] - mLastPlace : mLastPlace - vertex[k + 2];
     if (Dot(diagonal[k].Unit(), old.Unit()) < 0) mWindedness = Flipped(mWindedness);
     if (diagonal[k].Length() > kTiny) {
-      const bool toTheLeft = (k % 2 == 1) == (mWindedness == 0);
-      diagonal[k + 1] =
-          TurnedTo(diagonal[k + 1], toTheLeft ? diagonal[k].Left() : diagonal[k].Right());
+      const zdVector2D inward = Inward(diagonal[k], mWindedness);
+      diagonal[k + 1] = TurnedTo(diagonal[k + 1], k % 2 == 1 ? inward : -inward);
     }
     SetSide(1, 0.5 * (diagonal[1] - diagonal[2]));
     SetSide(2, 0.5 * (diagonal[1] + diagonal[2]));
