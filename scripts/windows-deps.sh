@@ -8,8 +8,6 @@ need_packages g++-mingw-w64-i686 dpkg-dev googletest
 deps=$PWD/build/mingw
 toolchain=$PWD/cmake/mingw-i686.cmake
 jobs=$(($(nproc) < 3 ? $(nproc) : 3))
-sudo=()
-((EUID == 0)) || sudo=(sudo)
 
 # apt-get source reads the source lists, which a machine set up for binaries alone lacks: they are
 # copied from the binary lists of Debian's own archive.

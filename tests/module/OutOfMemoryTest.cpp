@@ -24,6 +24,17 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Al
 namespace test {
 namespace {
 
+class Allocator : public testing::Test {
+  void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "Each DLL of MinGW's has its own copy of the C++ library, and so its own "
+                    "operator new, which this program cannot replace.";
+#endif
+  }
+};
+using OutOfMemory = Allocator;
+using Allocations = Allocator;
+
 /// Fails each allocation of the call in turn. An exception that got out would fail the test, and
 /// so would a leak under the sanitizers. Returns how many allocations the call needs.
 int FailEachAllocation(
@@ -42,7 +53,7 @@ int FailEachAllocation(
 
 void ExpectOutOfMemory(nsresult result) { EXPECT_EQ(result, NS_ERROR_OUT_OF_MEMORY); }
 
-TEST(OutOfMemory, LeavesNoHalfMadeModelOrPart) {
+TEST_F(OutOfMemory, LeavesNoHalfMadeModelOrPart) {
   StateSystem();
   const auto makeModel = [] {
     nsresult result = NS_OK;
@@ -61,7 +72,7 @@ TEST(OutOfMemory, LeavesNoHalfMadeModelOrPart) {
     });
 }
 
-TEST(OutOfMemory, LeavesAPartAsItWas) {
+TEST_F(OutOfMemory, LeavesAPartAsItWas) {
   const auto part = NewPart("LINE", "X2: (4, 0);");
   const auto end = VariableOf(part, "X2");
   PRBool fixed = PR_FALSE;
@@ -82,7 +93,7 @@ TEST(OutOfMemory, LeavesAPartAsItWas) {
     [&](nsresult) { EXPECT_EQ(StateOf(part), Narrow(state)); });
 }
 
-TEST(Allocations, AreTheValuesHandedOutAndNoMore) {
+TEST_F(Allocations, AreTheValuesHandedOutAndNoMore) {
   for (const char* keyword : {"ARC", "CIRCLE", "CROSS", "ELLIPSE", "ESOTRIANGLE", "KITE", "LINE",
          "PGRAM", "PLINES", "RATRIANGLE", "RECTANGLE", "RHOMBUS", "TRAPEZIUM"}) {
     SCOPED_TRACE(keyword);
