@@ -1,11 +1,19 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The runtime has a common name, so it and its headers go into folders of the library's own.
+# The runtime has a common name, so it and its headers go into folders of the library's own. The
+# modules lie beside it, where it looks for them; on Windows all are beside the programs.
 set(libraries ${CMAKE_INSTALL_LIBDIR}/zandparts)
+if(WIN32)
+  set(libraries ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${ZANDPARTS_NSPR_DLLS} DESTINATION ${libraries})
+endif()
 set(headers ${CMAKE_INSTALL_INCLUDEDIR}/zandparts)
 set(package ${CMAKE_INSTALL_LIBDIR}/cmake/zandparts)
 
+# A host installed into the same prefix reaches the runtime by this path from its own folder.
+set_target_properties(xpcom PROPERTIES
+  ZANDPARTS_INSTALL_DIR ${libraries} EXPORT_PROPERTIES ZANDPARTS_INSTALL_DIR)
 set_target_properties(zandparts statesystem PROPERTIES INSTALL_RPATH $ORIGIN)
 install(TARGETS zandparts statesystem EXPORT zandparts DESTINATION ${libraries})
 install(TARGETS xpcom EXPORT zandparts DESTINATION ${libraries} INCLUDES DESTINATION ${headers}/xpcom)

@@ -3,6 +3,7 @@
 # cross-built for 32-bit Windows and run under Wine.
 source "$(dirname "$0")/packages.sh"
 preset=${1:-release}
+jobs=$(nproc)
 if [[ $preset == windows ]]; then
   scripts/windows-deps.sh
   # Wine's 32-bit half is a package of Debian's i386 architecture.
@@ -16,7 +17,10 @@ if [[ $preset == windows ]]; then
   wineserver -p </dev/null &>/dev/null || true
   trap 'wineserver -k' EXIT
   wine wineboot --init </dev/null &>/dev/null
+  # Wine itself now and then crashes as a process ends when many run at once (`wine cmd /c exit`
+  # does too), after the test has passed: so fewer at a time, and the preset runs a failure again.
+  jobs=4
 fi
 cmake --preset "$preset" --log-level=WARNING >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset" --parallel "$(nproc)"
+ctest --preset "$preset" --parallel "$jobs"

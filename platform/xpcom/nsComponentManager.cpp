@@ -1,5 +1,13 @@
 #include <prlink.h>
 
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 #include <deque>
 #include <memory>
 #include <span>
@@ -82,7 +90,40 @@ nsresult GetService(const Key& key, const nsIID& iid, void** result) {
   });
 }
 
+/// The runtime library's own file, as the system loaded it.
+std::string RuntimeFile() {
+#ifdef _WIN32
+  HMODULE runtime = nullptr;
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCSTR>(&RuntimeFile), &runtime);
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(runtime, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return path.substr(0, length);
+    path.resize(2 * path.size());  // Cut short: a longer path than Windows usually allows.
+  }
+#else
+  Dl_info info{};
+  return dladdr(reinterpret_cast<void*>(&RuntimeFile), &info) && info.dli_fname ? info.dli_fname
+                                                                                : "";
+#endif
+}
+
+#ifdef _WIN32
+constexpr std::string_view kFolderSeparators = "/\\";
+#else
+constexpr std::string_view kFolderSeparators = "/";
+#endif
+
 }  // namespace
+
+std::string NS_ModulePath(std::string_view file) {
+  if (file.find_first_of(kFolderSeparators) != std::string_view::npos) return std::string(file);
+  const std::string runtime = RuntimeFile();
+  const auto folderEnd = runtime.find_last_of(kFolderSeparators);
+  return runtime.substr(0, folderEnd == std::string::npos ? 0 : folderEnd + 1).append(file);
+}
 
 nsresult NS_InitXPCOM() {
   NS_ENSURE_TRUE(!gManager, NS_ERROR_ALREADY_INITIALIZED);
@@ -105,8 +146,11 @@ nsresult NS_ShutdownXPCOM() {
 nsresult NS_LoadModule(const char* path) {
   NS_ENSURE_ARG_POINTER(path);
   NS_ENSURE_TRUE(gManager, NS_ERROR_NOT_INITIALIZED);
-  PRLibrary* library = PR_LoadLibrary(path);
-  NS_ENSURE_TRUE(library, NS_ERROR_FAILURE);
+  PRLibrary* library = nullptr;
+  NS_TRY(NS_Guard([&] {
+    library = PR_LoadLibrary(NS_ModulePath(path).c_str());
+    return library ? NS_OK : NS_ERROR_FAILURE;
+  }));
   const auto getModule =
       reinterpret_cast<decltype(&NSGetModule)>(PR_FindFunctionSymbol(library, "NSGetModule"));
   if (!getModule) {

@@ -8,7 +8,7 @@ namespace test {
 namespace {
 
 const nsModuleInfo& ModuleInfo() {
-  PRLibrary* library = PR_LoadLibrary(ZANDPARTS_MODULE);
+  PRLibrary* library = PR_LoadLibrary(NS_ModulePath(ZANDPARTS_MODULE).c_str());
   const auto getModule =
     reinterpret_cast<decltype(&NSGetModule)>(PR_FindFunctionSymbol(library, "NSGetModule"));
   nsCOMPtr<nsIModule> module;

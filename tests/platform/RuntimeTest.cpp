@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Host.h"
 
 namespace test {
@@ -44,7 +46,17 @@ TEST(Runtime, KeepsOneServiceUnderBothItsNamesUntilShutdown) {
 
 TEST(Runtime, RefusesAFileThatIsNoModule) {
   EXPECT_EQ(NS_LoadModule("/no/such/module.so"), NS_ERROR_FAILURE);
-  EXPECT_EQ(NS_LoadModule("libnspr4.so"), NS_ERROR_FAILURE);
+  EXPECT_EQ(NS_LoadModule("no-such-module.so"), NS_ERROR_FAILURE);
+  EXPECT_EQ(NS_LoadModule(XPCOM_LIBRARY), NS_ERROR_FAILURE);
+}
+
+TEST(Runtime, LooksForAModuleNamedAloneBesideItself) {
+  const std::filesystem::path module = NS_ModulePath(ZANDPARTS_MODULE);
+  EXPECT_EQ(module.filename(), ZANDPARTS_MODULE);
+  EXPECT_TRUE(std::filesystem::exists(module));
+  EXPECT_EQ(
+    module.parent_path(), std::filesystem::path(NS_ModulePath(XPCOM_LIBRARY)).parent_path());
+  EXPECT_EQ(NS_ModulePath("modules/" ZANDPARTS_MODULE), "modules/" ZANDPARTS_MODULE);
 }
 
 TEST(Runtime, ConvertsText) {

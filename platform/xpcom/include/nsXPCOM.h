@@ -2,6 +2,7 @@
 // NS_InitXPCOM gives NS_ERROR_NOT_INITIALIZED while it is not running.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "nsCOMPtr.h"
@@ -14,8 +15,14 @@ NS_EXPORT nsresult NS_InitXPCOM();
 /// The modules' code stays loaded, so that objects which the host still holds can be released.
 NS_EXPORT nsresult NS_ShutdownXPCOM();
 
-/// Loads a module from its file and registers it; NS_ERROR_FAILURE if the file is no module.
+/// Loads a module from its file and registers it; NS_ERROR_FAILURE if the file is no module. A file
+/// name without a folder is looked for beside the runtime library, as NS_ModulePath says.
 NS_EXPORT nsresult NS_LoadModule(const char* path);
+
+/// Where NS_LoadModule looks for a module: a path with a folder as it stands, and a file name alone
+/// in the folder of the runtime library, where the modules are built and installed. So a host
+/// finds them wherever the library and its modules have been moved together.
+NS_EXPORT std::string NS_ModulePath(std::string_view file);
 
 /// Registers a module's components. Each replaces an earlier one of the same identifier.
 NS_EXPORT nsresult NS_RegisterModule(nsIModule* module);
