@@ -12,12 +12,12 @@ set(headers ${CMAKE_INSTALL_INCLUDEDIR}/zandparts)
 set(package ${CMAKE_INSTALL_LIBDIR}/cmake/zandparts)
 
 # A host installed into the same prefix reaches the runtime by this path from its own folder.
-set_target_properties(xpcom PROPERTIES
+set_target_properties(zandparts_xpcom PROPERTIES
   ZANDPARTS_INSTALL_DIR ${libraries} EXPORT_PROPERTIES ZANDPARTS_INSTALL_DIR)
-set_target_properties(zandparts statesystem PROPERTIES INSTALL_RPATH $ORIGIN)
-install(TARGETS zandparts statesystem EXPORT zandparts DESTINATION ${libraries})
-install(TARGETS xpcom EXPORT zandparts DESTINATION ${libraries} INCLUDES DESTINATION ${headers}/xpcom)
-install(TARGETS interfaces EXPORT zandparts INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+set_target_properties(zandparts zandparts_statesystem PROPERTIES INSTALL_RPATH $ORIGIN)
+install(TARGETS zandparts zandparts_statesystem EXPORT zandparts DESTINATION ${libraries})
+install(TARGETS zandparts_xpcom EXPORT zandparts DESTINATION ${libraries} INCLUDES DESTINATION ${headers}/xpcom)
+install(TARGETS zandparts_interfaces EXPORT zandparts INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(DIRECTORY include/zandparts/ ${PROJECT_BINARY_DIR}/include/zandparts/
         DESTINATION ${headers} FILES_MATCHING PATTERN *.h)

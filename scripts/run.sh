@@ -2,5 +2,5 @@
 # Builds the library and runs the example host.
 source "$(dirname "$0")/packages.sh"
 cmake --preset release --log-level=WARNING >/dev/null
-cmake --build --preset release --target host
+cmake --build --preset release --target zandparts_host
 build/release/bin/host
