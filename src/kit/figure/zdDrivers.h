@@ -59,13 +59,4 @@ class zdDrivers {
   zdIValueMap* mDriven;
 };
 
-/// Every figure's drag rules are a class that starts from the figure, takes the drivers in turn
-/// with `Apply(driver)`, and then gives the new figure with `Solve()`.
-template <class DragState, class Figure>
-std::optional<Figure> Drag(const Figure& before, zdDrivers drivers) {
-  DragState drag(before);
-  for (const zdDriver& driver : drivers) drag.Apply(driver);
-  return drag.Solve();
-}
-
 }  // namespace zandparts

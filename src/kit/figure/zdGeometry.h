@@ -33,8 +33,11 @@ class zdGeometry {
   /// Maps the figure's own handles.
   virtual void ApplyTransform(zdHandleValues& values, const zdSimilarity& similarity) const = 0;
 
-  /// Reshapes the figure and puts its pivot back; false if the drivers leave it undefined.
-  virtual bool Drag(zdHandleValues& values, zdDrivers drivers) const = 0;
+  /// Reads the handles from the map, reshapes the figure by its rules, puts its pivot back and
+  /// writes every handle, or none if the drivers leave the figure undefined or a number is not
+  /// finite.
+  virtual nsresult Drag(zdDrivers drivers, zdHandleValues& values, zdIStateSystemService& service,
+                        zdIValueMap& map) const = 0;
 };
 
 }  // namespace zandparts

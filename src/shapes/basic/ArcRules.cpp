@@ -1,13 +1,40 @@
 #include "ApexSketch.h"
-#include "ArcModel.h"
+#include "Arc.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
-namespace {
+
+/// An arc has no area to tell: its legs turn it over, or where they coincide its sweep.
+struct ArcRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 2;
+
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
+bool ArcRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  return CheckSizesAgainstSides(fixed, free);
+}
+
+void ArcRules::ChooseHeld(zdDrivingList& driving) {
+  if (driving.VertexCount() == 0) {
+    if (driving.SideCount() == 0 || !driving.HasMouseMove()) driving.HoldVertex(3);
+  } else if (driving.Driven().size() == 1) {
+    if (driving.First().IsVertex(3)) return driving.HoldSide(1, 2);
+    driving.HoldVertex(3);
+  }
+}
+
+// How it follows a drag
 
 /// An arc never turns over: where a triangle would, it sweeps past a half or a full circle.
-class ArcDragState : ApexSketch {
+class ArcRules::Drag : ApexSketch {
  public:
-  explicit ArcDragState(const Arc& before)
+  explicit Drag(const Arc& before)
       : ApexSketch(before), mWidthIsDiameter(before.WidthIsDiameter()) {}
 
   void Apply(const zdDriver& driver) {
@@ -114,10 +141,6 @@ class ArcDragState : ApexSketch {
   std::optional<double> mArcLength;
 };
 
-}  // namespace
-
-std::optional<Arc> ArcDrag(const Arc& before, zdDrivers drivers) {
-  return Drag<ArcDragState>(before, drivers);
-}
+template class zdFigureModel<Arc, ArcRules>;
 
 }  // namespace zandparts

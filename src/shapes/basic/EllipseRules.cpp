@@ -1,6 +1,92 @@
-#include "EllipseModel.h"
+#include "Ellipse.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
+
+/// The windedness says on which side of the first arm the second lies.
+struct EllipseRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 2;
+
+  static void DeclareVariables(zdDeclarer& declare);
+  static bool IsHidden(const zdRole& role);
+  static bool CheckFixedInputs(const zdVariables&, zdFreeList&) { return true; }
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
+namespace {
+
+void DeclarePointsAndVectors(zdDeclarer& declare) {
+  auto& focus2 = declare.Vertex("X2", Ellipse::kSecondFocus);
+  auto& focus1 = declare.Vertex("X1", Ellipse::kFirstFocus);
+  auto& centre = declare.Vertex("Xc", Ellipse::kCentre);
+  declare.VertexCopy(centre);
+  auto& a = declare.Vertex("Xa", Ellipse::kFirstEnd);
+  declare.VertexCopy(a);
+  auto& b = declare.Vertex("Xb", Ellipse::kSecondEnd);
+  declare.VertexCopy(b);
+  zdDeclarer::LinkInRing(focus1, focus2);
+  zdDeclarer::LinkInRing(centre, a, b);
+
+  auto& position = declare.Position();
+  declare.Pivot();
+  declare.Mean();
+
+  // From "Xc" to "Xa" is "Xc-a".
+  const auto vectors = [&](const std::string& start, auto& from, auto&... to) {
+    (declare.Vector(start + '-' + to.Name().back(), from, to), ...);
+  };
+  vectors("Xc", centre, a, b);
+  vectors("X1", focus1, focus2, a, b);
+  vectors("X2", focus2, a, b);
+  vectors("Xc", centre, focus1, focus2);
+  vectors("X0", position, centre, a, b, focus1, focus2);
+}
+
+bool IsFocus(int index) { return index == Ellipse::kFirstFocus || index == Ellipse::kSecondFocus; }
+
+}  // namespace
+
+void EllipseRules::DeclareVariables(zdDeclarer& declare) {
+  using enum zdSizeComponentMode;
+  DeclarePointsAndVectors(declare);
+  declare.Pairs();
+  declare.SizePair("AB", zdSizePairMode::Axes, {"a", FirstAxis}, {"b", SecondAxis});
+  declare.SizePair("EC", zdSizePairMode::Eccentricity, {"Eccentricity", Eccentricity},
+                   {"c", FocalDistance});
+  declare.WidthHeight();
+  declare.PivotLine();
+  declare.Windedness();
+  declare.MouseMove();
+  declare.Bounds();
+}
+
+bool EllipseRules::IsHidden(const zdRole& role) {
+  if (role.IsSize()) return !role.Is(zdSizePairMode::WidthHeight);
+  return IsFocus(role.VertexIndex()) || IsFocus(role.EndIndex());
+}
+
+void EllipseRules::ChooseHeld(zdDrivingList& driving) {
+  const int vertices = driving.VertexCount();
+  const int sides = driving.SideCount();
+  if (vertices == 1 && sides == 0 && !driving.HasSize()) {
+    // With the mouse first nothing is held, which leaves the point to the rules of the mouse.
+    const zdRole& first = driving.First();
+    if (first.IsVertex(Ellipse::kCentre)) {
+      driving.Hold(zdRole(zdKind::SizePair, zdSizePairMode::Axes));
+    }
+    if (first.IsVertex(Ellipse::kFirstEnd)) driving.HoldVertex(Ellipse::kSecondEnd);
+    if (first.IsVertex(Ellipse::kSecondEnd)) driving.HoldVertex(Ellipse::kFirstEnd);
+  } else if (vertices == 0 && (sides == 0 || (sides == 1 && !driving.HasMouseMove()))) {
+    driving.HoldVertex(Ellipse::kCentre);
+  }
+}
+
+// How it follows a drag
+
 namespace {
 
 /// A semi-axis that is given no length keeps twice as much as a side would.
@@ -13,7 +99,9 @@ void DriveArm(const zdDriver& driver, zdVector2D& arm) {
   }
 }
 
-class EllipseDragState : TwoArmsSketch {
+}  // namespace
+
+class EllipseRules::Drag : TwoArmsSketch {
  public:
   using TwoArmsSketch::TwoArmsSketch;
 
@@ -66,10 +154,6 @@ class EllipseDragState : TwoArmsSketch {
   }
 };
 
-}  // namespace
-
-std::optional<Ellipse> EllipseDrag(const Ellipse& before, zdDrivers drivers) {
-  return Drag<EllipseDragState>(before, drivers);
-}
+template class zdFigureModel<Ellipse, EllipseRules>;
 
 }  // namespace zandparts

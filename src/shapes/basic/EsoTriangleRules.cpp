@@ -1,13 +1,54 @@
 #include "ApexSketch.h"
-#include "EsoTriangleModel.h"
+#include "EsoTriangle.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
+
+/// The legs tell which way the triangle runs, and a flat one keeps its way.
+struct EsoTriangleRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 3;
+
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
 namespace {
 
-class EsoTriangleDragState : ApexSketch {
+/// The apex has to give way to the other two vertices, so it must be the last to be fixed.
+bool AreThreeVerticesEndingInApex(const zdVariables& fixed) {
+  int coordinates = 0;
+  for (const zdRole* variable : fixed) {
+    if (variable->IsVertex()) coordinates += variable->IsWhole() ? 2 : 1;
+  }
+  return coordinates == 6 && fixed.back()->IsVertex(3) && fixed.back()->IsWhole();
+}
+
+}  // namespace
+
+bool EsoTriangleRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  const zdGiven<3> given(fixed);
+  const int constraints = given.VertexCount() + given.SideCount() + (given.Size() ? 1 : 0);
+  return CheckSizesAgainstSides(fixed, free) &&
+         (constraints < 3 || AreThreeVerticesEndingInApex(fixed));
+}
+
+void EsoTriangleRules::ChooseHeld(zdDrivingList& driving) {
+  if (driving.VertexCount() == 0) {
+    if (driving.SideCount() == 0 || !driving.HasMouseMove()) driving.HoldVertex(3);
+  } else if (driving.VertexCount() == 1 && driving.SideCount() == 0) {
+    if (driving.First().IsVertex(1) || driving.First().IsVertex(2)) driving.HoldVertex(3);
+  }
+}
+
+// How it follows a drag
+
+class EsoTriangleRules::Drag : ApexSketch {
  public:
-  explicit EsoTriangleDragState(const EsoTriangle& before)
-      : ApexSketch(before), mOldOrientation(Orientation()) {}
+  explicit Drag(const EsoTriangle& before) : ApexSketch(before), mOldOrientation(Orientation()) {}
 
   using ApexSketch::Apply;
 
@@ -97,10 +138,6 @@ class EsoTriangleDragState : ApexSketch {
   const double mOldOrientation;
 };
 
-}  // namespace
-
-std::optional<EsoTriangle> EsoTriangleDrag(const EsoTriangle& before, zdDrivers drivers) {
-  return Drag<EsoTriangleDragState>(before, drivers);
-}
+template class zdFigureModel<EsoTriangle, EsoTriangleRules>;
 
 }  // namespace zandparts

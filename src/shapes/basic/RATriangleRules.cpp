@@ -1,9 +1,43 @@
-#include "RATriangleModel.h"
+#include "RATriangle.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
-namespace {
 
-class RATriangleDragState : TwoArmsSketch {
+/// The windedness says on which side of the first arm the second lies.
+struct RATriangleRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 2;
+
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
+bool RATriangleRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  return CheckSizesAgainstSides(fixed, free);
+}
+
+void RATriangleRules::ChooseHeld(zdDrivingList& driving) {
+  const int vertices = driving.VertexCount();
+  const int sides = driving.SideCount();
+  const zdRole& first = driving.First();
+  if (vertices == 1 && sides == 0 && !driving.HasSize()) {
+    // With the mouse first nothing is held, which leaves the vertex to the rules of the mouse.
+    if (first.IsVertex(1)) driving.HoldSide(2, 3);
+    if (first.IsVertex(2)) driving.HoldVertex(3);
+    if (first.IsVertex(3)) driving.HoldVertex(2);
+  } else if (vertices == 0 && sides == 1 && !driving.HasMouseMove()) {
+    driving.HoldVertex(first.IsSide(2) ? 2 : 1);
+  } else if (vertices == 0 && sides == 0 && driving.HasSize()) {
+    driving.HoldVertex(1);
+  }
+}
+
+// How it follows a drag
+
+class RATriangleRules::Drag : TwoArmsSketch {
  public:
   using TwoArmsSketch::TwoArmsSketch;
 
@@ -67,10 +101,6 @@ class RATriangleDragState : TwoArmsSketch {
   std::optional<zdVector2D> mHypotenuse;  // If it is given.
 };
 
-}  // namespace
-
-std::optional<RATriangle> RATriangleDrag(const RATriangle& before, zdDrivers drivers) {
-  return Drag<RATriangleDragState>(before, drivers);
-}
+template class zdFigureModel<RATriangle, RATriangleRules>;
 
 }  // namespace zandparts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/zdFigure.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -59,5 +60,8 @@ struct CrossFigure : zdFigure<CrossFigure> {
  private:
   static bool StartsArm(zdPivotLine line) { return line.from == 1 || line.from == 3; }
 };
+
+struct CrossRules;
+using CrossModel = zdFigureModel<CrossFigure, CrossRules>;
 
 }  // namespace zandparts

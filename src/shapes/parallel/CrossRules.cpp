@@ -1,17 +1,64 @@
-#include "CrossModel.h"
+#include "Cross.h"
 #include "TwoSegments.h"
 #include "figure/zdSketch.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
+
+/// A cross encloses no area: the turn from one arm to the other tells its way.
+struct CrossRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 3;
+
+  static void DeclareVariables(zdDeclarer& declare);
+  static bool IsHidden(const zdRole& role);
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
+// A cross encloses nothing, so it has no interior angles, area or perimeter.
+void CrossRules::DeclareVariables(zdDeclarer& declare) {
+  declare.RingVertices(/*withInteriorAngles=*/false);
+  declare.Position();
+  declare.Pivot();
+  declare.RingVectors();
+  declare.Mean();
+  declare.Pairs({});
+  declare.WidthHeight();
+  declare.PivotLine();
+  declare.Windedness();
+  declare.MouseMove();
+  declare.Bounds();
+}
+
+bool CrossRules::IsHidden(const zdRole& role) {
+  return role.IsSide() && !role.IsSide(1, 2) && !role.IsSide(3, 4);
+}
+
+bool CrossRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  return CheckTwoSegments(fixed, free);
+}
+
+void CrossRules::ChooseHeld(zdDrivingList& driving) {
+  HoldTwoSegments(driving, {.mouseSwings = true, .keepsMean = false});
+}
+
+// How it follows a drag
+
 namespace {
 
 /// An arm that was made kTiny long may measure a little less, and has not collapsed.
 bool IsCollapsed(zdVector2D arm) { return arm.IsShorterThan(0.999 * kTiny); }
 
+}  // namespace
+
 /// The arms are sides 1 and 3 of the sketch.
-class CrossDragState : zdSketch<4> {
+class CrossRules::Drag : zdSketch<4> {
  public:
-  explicit CrossDragState(const CrossFigure& before)
+  explicit Drag(const CrossFigure& before)
       : zdSketch(before), mOldOrientation(Orientation()), mWindedness(before.windedness) {}
 
   void Apply(const zdDriver& driver) {
@@ -102,10 +149,6 @@ class CrossDragState : zdSketch<4> {
   std::int32_t mWindedness;
 };
 
-}  // namespace
-
-std::optional<CrossFigure> CrossDrag(const CrossFigure& before, zdDrivers drivers) {
-  return Drag<CrossDragState>(before, drivers);
-}
+template class zdFigureModel<CrossFigure, CrossRules>;
 
 }  // namespace zandparts

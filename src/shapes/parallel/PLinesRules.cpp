@@ -1,12 +1,27 @@
-#include "PLinesModel.h"
+#include "PLines.h"
+#include "ParallelRules.h"
 #include "ParallelSketch.h"
+#include "TwoSegments.h"
 
 namespace zandparts {
-namespace {
 
-class PLinesDragState : ParallelSketch {
+struct PLinesRules : ParallelRules {
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// What stays still
+
+void PLinesRules::ChooseHeld(zdDrivingList& driving) {
+  HoldTwoSegments(driving, {.mouseSwings = true, .keepsMean = true});
+}
+
+// How it follows a drag
+
+class PLinesRules::Drag : ParallelSketch {
  public:
-  explicit PLinesDragState(const PLines& before) : ParallelSketch(before) {}
+  explicit Drag(const PLines& before) : ParallelSketch(before) {}
 
   void Apply(const zdDriver& driver) {
     zdSketch::Apply(driver);
@@ -64,10 +79,6 @@ class PLinesDragState : ParallelSketch {
   }
 };
 
-}  // namespace
-
-std::optional<PLines> PLinesDrag(const PLines& before, zdDrivers drivers) {
-  return Drag<PLinesDragState>(before, drivers);
-}
+template class zdFigureModel<PLines, PLinesRules>;
 
 }  // namespace zandparts

@@ -1,12 +1,27 @@
+#include "ParallelRules.h"
 #include "ParallelSketch.h"
-#include "TrapeziumModel.h"
+#include "Trapezium.h"
+#include "TwoSegments.h"
 
 namespace zandparts {
-namespace {
 
-class TrapeziumDragState : ParallelSketch {
+struct TrapeziumRules : ParallelRules {
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// What stays still
+
+void TrapeziumRules::ChooseHeld(zdDrivingList& driving) {
+  HoldTwoSegments(driving, {.mouseSwings = false, .keepsMean = true});
+}
+
+// How it follows a drag
+
+class TrapeziumRules::Drag : ParallelSketch {
  public:
-  explicit TrapeziumDragState(const Trapezium& before) : ParallelSketch(before) {}
+  explicit Drag(const Trapezium& before) : ParallelSketch(before) {}
 
   void Apply(const zdDriver& driver) {
     zdSketch::Apply(driver);
@@ -95,10 +110,6 @@ class TrapeziumDragState : ParallelSketch {
   bool Knows(int leg) const { return given.Side(leg) || given.Vertices(leg, leg + 1); }
 };
 
-}  // namespace
-
-std::optional<Trapezium> TrapeziumDrag(const Trapezium& before, zdDrivers drivers) {
-  return Drag<TrapeziumDragState>(before, drivers);
-}
+template class zdFigureModel<Trapezium, TrapeziumRules>;
 
 }  // namespace zandparts

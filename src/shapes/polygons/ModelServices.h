@@ -2,8 +2,8 @@
 
 #include <zandparts/zdIModelService.h>
 
-#include "RegularPolygonModel.h"
-#include "UserPolygonModel.h"
+#include "RegularPolygon.h"
+#include "UserPolygon.h"
 
 namespace zandparts {
 

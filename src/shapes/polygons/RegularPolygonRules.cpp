@@ -1,6 +1,60 @@
-#include "RegularPolygonModel.h"
+#include "RegularPolygon.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
+
+/// The area of a regular polygon is never negative: it turns over when its altitude does.
+struct RegularPolygonRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 2;
+
+  static void DeclareVariables(zdDeclarer& declare);
+  static bool IsHidden(const zdRole& role, int count);
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving, int count);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
+void RegularPolygonRules::DeclareVariables(zdDeclarer& declare) {
+  declare.VertexRing();
+  declare.Pairs();
+  declare.WidthHeight();
+  declare.MouseMove();
+  declare.PivotLine();
+  declare.Windedness();
+  declare.Bounds();
+}
+
+// The width determines the height, so they cannot be driven as a pair.
+bool RegularPolygonRules::IsHidden(const zdRole& role, int count) {
+  return IsChord(role, count) || (role.IsSize() && role.IsWhole());
+}
+
+// There is nothing left to refuse: a size together with a side is over the constraint limit.
+bool RegularPolygonRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  const auto setsSize = [](const zdRole* role) { return role->IsSide() || role->IsSize(); };
+  if (std::ranges::any_of(fixed, setsSize)) free.RemoveSizes();
+  return true;
+}
+
+void RegularPolygonRules::ChooseHeld(zdDrivingList& driving, int count) {
+  const int first = driving.First().VertexIndex();
+  const bool isAlone = driving.Driven().size() == 1;
+  if (isAlone && driving.VertexCount() == 1) {
+    // With no vertex opposite to stretch against, the polygon is carried along.
+    if (count % 2 == 1) return driving.HoldSide(1, 2);
+    driving.HoldVertex(RingIndex(first + count / 2, count));
+  } else if (isAlone && driving.SideCount() == 1) {
+    driving.HoldVertex(first);
+  } else if (driving.HasSize() && driving.VertexCount() == 0) {
+    driving.HoldVertex(1);
+  }
+}
+
+// How it follows a drag
+
 namespace {
 
 /// What a driven length near zero becomes, and how far the mouse stays from the opposite vertex.
@@ -14,11 +68,13 @@ struct Given {
   explicit operator bool() const { return index != 0; }
 };
 
+}  // namespace
+
 /// Two vertices settle a regular polygon, and so do a vertex and a side: no more are ever given.
 /// Each rule finds the base, and then puts a vertex in its place.
-class RegularPolygonDragState : public RegularPolygon {
+class RegularPolygonRules::Drag : public RegularPolygon {
  public:
-  explicit RegularPolygonDragState(const RegularPolygon& before) : RegularPolygon(before) {}
+  explicit Drag(const RegularPolygon& before) : RegularPolygon(before) {}
 
   void Apply(const zdDriver& driver) {
     if (driver.IsVertex()) ApplyToVertex(driver);
@@ -117,10 +173,6 @@ class RegularPolygonDragState : public RegularPolygon {
   bool mMouse = false;
 };
 
-}  // namespace
-
-std::optional<RegularPolygon> RegularPolygonDrag(const RegularPolygon& before, zdDrivers drivers) {
-  return Drag<RegularPolygonDragState>(before, drivers);
-}
+template class zdFigureModel<RegularPolygon, RegularPolygonRules>;
 
 }  // namespace zandparts

@@ -1,13 +1,59 @@
-#include "UserPolygonModel.h"
+#include "UserPolygon.h"
+#include "UserPolygonGeometry.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
-namespace {
+
+struct UserPolygonRules {
+  static void DeclareVariables(zdDeclarer& declare);
+  /// The polygon has no shape to keep, and so no rule of its own.
+  static bool CheckFixedInputs(const zdVariables&, zdFreeList&) { return true; }
+  static void ChooseHeld(zdDrivingList& driving, int count);
+
+  class Drag;
+  using Geometry = UserPolygonGeometry;
+};
+
+// Which sets can be fixed, and what stays still
+
+void UserPolygonRules::DeclareVariables(zdDeclarer& declare) {
+  declare.VertexRing();
+  declare.Pairs({zdPairMode::Perimeter, zdPairMode::Area});
+  declare.PivotLine();
+  declare.MouseMove();
+  declare.BoundsCorner(zdCornerMode::TopRight);
+  declare.Windedness();
+  declare.BoundsCorner(zdCornerMode::BottomLeft);
+}
+
+// Every vertex that the drag does not determine is held. A run of dragged sides hangs from a
+// dragged vertex if it has one, and else from its start.
+void UserPolygonRules::ChooseHeld(zdDrivingList& driving, int count) {
+  std::vector<bool> endsDraggedSide(count + 1);
+  for (const zdRole* driven : driving.Driven()) {
+    if (driven->IsSide()) endsDraggedSide[driven->EndIndex()] = true;
+  }
+  std::vector<bool> isDetermined = endsDraggedSide;
+  for (const zdRole* driven : driving.Driven()) {
+    if (!driven->IsVertex()) continue;
+    int start = driven->VertexIndex();
+    // No accepted set has all the sides, so the run has a start.
+    while (endsDraggedSide[start]) start = RingIndex(start - 1, count);
+    isDetermined[start] = true;
+  }
+  // The vertices are declared first, so finding one never passes over the n² vectors.
+  for (int i = count; i >= 1; --i) {
+    if (!isDetermined[i]) driving.HoldVertex(i);
+  }
+}
+
+// How it follows a drag
 
 /// The vertices among the drivers, dragged or held, are anchors. All others hang from an anchor by
 /// a run of dragged sides.
-class UserPolygonDragState : public UserPolygon {
+class UserPolygonRules::Drag : public UserPolygon {
  public:
-  explicit UserPolygonDragState(const UserPolygon& before)
+  explicit Drag(const UserPolygon& before)
       : UserPolygon(before), mBefore(before), mJoints(VertexCount()) {}
 
   void Apply(const zdDriver& driver) {
@@ -89,10 +135,6 @@ class UserPolygonDragState : public UserPolygon {
   int mAnchor = 1;                 // Any one of them.
 };
 
-}  // namespace
-
-std::optional<UserPolygon> UserPolygonDrag(const UserPolygon& before, zdDrivers drivers) {
-  return Drag<UserPolygonDragState>(before, drivers);
-}
+template class zdFigureModel<UserPolygon, UserPolygonRules>;
 
 }  // namespace zandparts

@@ -1,14 +1,99 @@
-#include "KiteModel.h"
+#include "Kite.h"
 #include "figure/zdSketch.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
+
+struct KiteRules {
+  static constexpr int kConstraintLimit = 3;
+
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
 namespace {
 
+constexpr bool IsTip(int index) { return index % 2 == 1; }
+constexpr int MirrorSide(int k) { return 5 - k; }
+
+void HoldVertices(zdDrivingList& driving, int first, int second) {
+  driving.HoldVertex(first);
+  driving.HoldVertex(second);
+}
+
+void HoldForOne(const zdRole& dragged, zdDrivingList& driving) {
+  const bool isAlone = !driving.HasMouseMove() && !driving.HasSize();
+  const bool byBothComponents = driving.VertexCount() + driving.SideCount() == 2;
+  if (dragged.IsVertex() && IsTip(dragged.VertexIndex())) {
+    if (byBothComponents) return driving.HoldVertex(RingIndex(dragged.VertexIndex() + 2, 4));
+    if (isAlone && dragged.IsVertex(1)) return HoldVertices(driving, 2, 3);
+    if (isAlone) HoldVertices(driving, 1, 4);
+  } else if (isAlone) {
+    HoldVertices(driving, 1, 3);
+  } else if (dragged.IsSide() && byBothComponents) {
+    driving.HoldVertex(1);
+  }
+}
+
+void HoldForTwo(const zdRole& first, const zdRole& second, zdDrivingList& driving) {
+  const int i = first.VertexIndex();
+  const int j = second.VertexIndex();
+  const bool areNeighbours = IsTip(i) != IsTip(j);
+  if (first.IsVertex() && second.IsVertex()) {
+    // A tip and a wing keep the other tip.
+    if (areNeighbours) driving.HoldVertex(i == 1 || j == 1 ? 3 : 1);
+  } else if (first.IsSide() && second.IsSide()) {
+    // Neighbours meet at a wing, and keep it.
+    const int wing = IsTip(i) ? j : i;
+    driving.HoldVertex(areNeighbours ? wing : 1);
+  } else if (!driving.HasMouseMove()) {
+    // A side and its start keep the tip that the side does not touch.
+    driving.HoldVertex(i == 1 || i == 4 ? 3 : 1);
+  }
+}
+
+}  // namespace
+
+bool KiteRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  const zdGiven<4> given(fixed);
+  for (int k = 1; k <= 4; ++k) {
+    if (given.Sides(k, MirrorSide(k))) return false;
+    if (given.Vertex(k) && (given.Side(k + 1) || given.Side(k + 2))) return false;
+    if (given.Side(k)) free.RemoveVectorsFrom(MirrorSide(k));
+    // A tip and its side place one wing, and the other may not be placed against it.
+    if (IsTip(k) && given.Vertex(k) && given.Side(k)) free.RemoveVertex(RingIndex(k - 1, 4));
+    // Both ends of a side take its mirror image or, at vertex 4, its opposite.
+    if (given.Vertices(k, k + 1)) free.RemoveVectorsFrom(k <= 2 ? MirrorSide(k) : k - 2);
+  }
+  if (given.SideCount() == 0 && given.VertexCount() <= 1) {
+    return CheckSizesAgainstSides(fixed, free);
+  }
+  free.RemoveSizes();
+  return !given.Size();
+}
+
+void KiteRules::ChooseHeld(zdDrivingList& driving) {
+  const auto [first, second] = driving.FirstTwo();
+  if (second) {
+    if (driving.VertexCount() + driving.SideCount() == 2) HoldForTwo(*first, *second, driving);
+  } else if (first) {
+    HoldForOne(*first, driving);
+  } else if (driving.HasSize()) {
+    driving.HoldVertex(1);
+    driving.HoldSizePartner();
+  }
+}
+
+// How it follows a drag
+
 /// Each rule settles the axis, then the wings, and then the place.
-class KiteDragState : zdSketch<4> {
+class KiteRules::Drag : zdSketch<4> {
  public:
-  explicit KiteDragState(const Kite& before)
-      : zdSketch(before), mOldAxis(before.axis), mKite(before) {}
+  explicit Drag(const Kite& before) : zdSketch(before), mOldAxis(before.axis), mKite(before) {}
 
   void Apply(const zdDriver& driver) {
     if (driver.IsVertex() && given.VertexCount() == 0) mAnchor = driver.VertexIndex();
@@ -21,7 +106,6 @@ class KiteDragState : zdSketch<4> {
 
   Kite Solve() {
     Reconcile();
-    mKite.windedness = WindednessOf(mKite.GetArea(), mKite.windedness);
     return mKite;
   }
 
@@ -169,10 +253,6 @@ class KiteDragState : zdSketch<4> {
   int mAnchor = 1;  // The first vertex in the list: one that is driven comes before those held.
 };
 
-}  // namespace
-
-std::optional<Kite> KiteDrag(const Kite& before, zdDrivers drivers) {
-  return Drag<KiteDragState>(before, drivers);
-}
+template class zdFigureModel<Kite, KiteRules>;
 
 }  // namespace zandparts

@@ -1,13 +1,69 @@
+#include "OppositeSidesRules.h"
 #include "OppositeSidesSketch.h"
-#include "RectangleModel.h"
+#include "Rectangle.h"
 
 namespace zandparts {
+
+/// The rules turn the rectangle over as they go, since each later step lays its sides out by the
+/// way that it winds.
+struct RectangleRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 3;
+
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed
+
 namespace {
 
+/// Both ends of side k are fixed. That determines the opposite side and one of the two sizes.
+bool CheckFixedEnds(int k, const zdGiven<4>& given, zdFreeList& free) {
+  const bool isHeight = k % 2 == 0;
+  free.RemoveVectorsFrom(RingIndex(k + 2, 4));
+  free.RemoveIf([isHeight](const zdRole& role) {
+    return role.IsSize() && (role.IsWhole() || role.IsSecond() == isHeight);
+  });
+  return !given.Side(k + 2) && !(isHeight ? given.Height() : given.Width());
+}
+
+}  // namespace
+
+bool RectangleRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  const zdGiven<4> given(fixed);
+  if (!CheckOppositeSides(given, free)) return false;
+  for (int k = 1; k <= 4; ++k) {
+    if (given.Vertices(k, k + 1) && !CheckFixedEnds(k, given, free)) return false;
+  }
+  if (given.Vertices(1, 3) || given.Vertices(2, 4)) {
+    free.RemoveSides();
+    free.RemoveSizes();
+    return given.SideCount() == 0 && !given.Size();
+  }
+  return CheckSizesAgainstSides(fixed, free);
+}
+
+// What stays still
+
+void RectangleRules::ChooseHeld(zdDrivingList& driving) {
+  if (driving.VertexCount() == 0) return HoldCornerForSideOrSize(driving);
+  if (driving.VertexCount() > 1 || driving.SideCount() > 0 || driving.HasSize()) return;
+  // The opposite corner, once for the dragged one and once for each entry after it.
+  int dragged = 0;
+  for (const zdRole* entry : zdVariables(driving.Entries())) {
+    if (entry->IsVertex()) dragged = entry->VertexIndex();
+    if (dragged != 0) driving.HoldVertex(RingIndex(dragged + 2, 4));
+  }
+}
+
+// How it follows a drag
+
 /// Each rule settles the sides, and then lays the vertices out from one that it keeps.
-class RectangleDragState : OppositeSidesSketch {
+class RectangleRules::Drag : OppositeSidesSketch {
  public:
-  explicit RectangleDragState(const Rectangle& before)
+  explicit Drag(const Rectangle& before)
       : OppositeSidesSketch(before), mWindedness(before.windedness) {
     // A flat rectangle gets a sliver of each side, so that it has directions and an orientation.
     SetSide(1, NonZero(side[1], side[1]));
@@ -165,10 +221,6 @@ class RectangleDragState : OppositeSidesSketch {
   std::int32_t mWindedness;
 };
 
-}  // namespace
-
-std::optional<Rectangle> RectangleDrag(const Rectangle& before, zdDrivers drivers) {
-  return Drag<RectangleDragState>(before, drivers);
-}
+template class zdFigureModel<Rectangle, RectangleRules>;
 
 }  // namespace zandparts

@@ -1,13 +1,46 @@
+#include "OppositeSidesRules.h"
 #include "OppositeSidesSketch.h"
-#include "RhombusModel.h"
+#include "Rhombus.h"
+#include "model/zdRules.h"
 
 namespace zandparts {
-namespace {
+
+/// A diagonal that passes through its opposite turns the rhombus over before the sides are laid out
+/// by it.
+struct RhombusRules : zdWindedByRules {
+  static constexpr int kConstraintLimit = 2;
+
+  static bool IsHidden(const zdRole& role);
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
+  static void ChooseHeld(zdDrivingList& driving);
+
+  class Drag;
+};
+
+// Which sets can be fixed, and what stays still
+
+// A drag by size keeps the angles, so it cannot meet a width and a height as a pair.
+bool RhombusRules::IsHidden(const zdRole& role) {
+  return IsChord(role, 4) || (role.IsSize() && role.IsWhole());
+}
+
+bool RhombusRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  if (zdGiven<4>(fixed).SideCount() > 0) free.RemoveSizes();
+  return CheckSizesAgainstSides(fixed, free);
+}
+
+void RhombusRules::ChooseHeld(zdDrivingList& driving) {
+  if (driving.VertexCount() == 0) return HoldCornerForSideOrSize(driving);
+  const bool isLoneVertex = driving.Driven().size() == 1;
+  if (isLoneVertex) driving.HoldVertex(RingIndex(driving.First().VertexIndex() + 2, 4));
+}
+
+// How it follows a drag
 
 /// At most two things are given: two corners, or a corner with a side or with sizes.
-class RhombusDragState : OppositeSidesSketch {
+class RhombusRules::Drag : OppositeSidesSketch {
  public:
-  explicit RhombusDragState(const Rhombus& before)
+  explicit Drag(const Rhombus& before)
       : OppositeSidesSketch(before),
         mBaseToBack(zdTurn::Between(side[1], side[4])),
         mWindedness(before.windedness) {}
@@ -129,10 +162,6 @@ class RhombusDragState : OppositeSidesSketch {
   zdVector2D mLastPlace;  // Of the driven vertex, before the last driver that moved it.
 };
 
-}  // namespace
-
-std::optional<Rhombus> RhombusDrag(const Rhombus& before, zdDrivers drivers) {
-  return Drag<RhombusDragState>(before, drivers);
-}
+template class zdFigureModel<Rhombus, RhombusRules>;
 
 }  // namespace zandparts

@@ -1,4 +1,4 @@
-#include "OppositeSidesEqual.h"
+#include "OppositeSidesRules.h"
 
 namespace zandparts {
 

@@ -1,10 +1,10 @@
-#include "ParallelModel.h"
+#include "ParallelRules.h"
 
 #include "TwoSegments.h"
 
 namespace zandparts {
 
-void ParallelModel::DeclareVariables(zdDeclarer& declare) const {
+void ParallelRules::DeclareVariables(zdDeclarer& declare) {
   declare.VertexRing();
   declare.Pairs();
   declare.MouseMove();
@@ -14,7 +14,7 @@ void ParallelModel::DeclareVariables(zdDeclarer& declare) const {
   declare.Bounds();
 }
 
-bool ParallelModel::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) const {
+bool ParallelRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
   const zdGiven<4> given(fixed);
   return CheckTwoSegments(fixed, free) && !(given.Size() && given.VertexCount() > 1);
 }
