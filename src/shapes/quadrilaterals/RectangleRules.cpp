@@ -89,19 +89,26 @@ class RectangleRules::Drag : OppositeSidesSketch {
   }
 
  private:
+  // The first rule that fits decides. Three corners come first, as they leave nothing else to be
+  // given. A corner given with the side that leaves it, and a neighbour, turns the figure there;
+  // at most one such rule can fit, and it goes before corner 1's own. Then the lowest given corner
+  // stays, and chooses the rule.
   void Reconcile() {
     if (given.VertexCount() == 3) return FitThreeCorners();
-    if (Turns(2) && given.EitherEnd(4)) return TurnAt(2);
-    if (Turns(3) && given.EitherEnd(1)) return TurnAt(3);
-    if (Turns(4) && given.EitherEnd(2)) return TurnAt(4);
-    if (given.Vertex(1)) return KeepFirstCorner();
-    if (given.Vertex(2)) return KeepSecondCorner();
-    if (given.Vertex(3)) return KeepThirdCorner();
-    if (given.Vertex(4)) return KeepFourthCorner();
+    if (given.VertexAndSide(2) && given.EitherEnd(4)) return TurnAt(2);
+    if (given.VertexAndSide(3) && given.EitherEnd(1)) return TurnAt(3);
+    if (given.VertexAndSide(4) && given.EitherEnd(2)) return TurnAt(4);
+    if (given.Vertex(1)) return ChooseForFirstCorner();
+    if (given.Vertex(2)) return ChooseForSecondCorner();
+    if (given.Vertex(3)) return ChooseForThirdCorner();
+    if (given.Vertex(4)) return ChooseForFourthCorner();
     FitSides();
   }
 
-  void KeepFirstCorner() {
+  // In each of these, a given side that leads is the first in its list; two can be given only
+  // where they meet, and then the earlier one turns the figure and the later one is turned.
+
+  void ChooseForFirstCorner() {
     if (given.Side(1) || given.Vertex(2)) return TurnAt(1);
     if (given.Vertex(3)) return StretchAlongDiagonal(1);
     if (given.Side(2) || given.Side(3)) return FollowSide(1, {2, 3});
@@ -112,7 +119,7 @@ class RectangleRules::Drag : OppositeSidesSketch {
     }
   }
 
-  void KeepSecondCorner() {
+  void ChooseForSecondCorner() {
     if (given.Vertex(3) || given.Side(2)) {
       if (given.Side(1)) {
         LayStart(1);
@@ -124,17 +131,21 @@ class RectangleRules::Drag : OppositeSidesSketch {
     FollowSide(2, {1, 3, 4});
   }
 
-  void KeepThirdCorner() {
+  // The side that arrives at corner 3 leads even where the one that leaves it is given too.
+  void ChooseForThirdCorner() {
     if (!given.Side(2) && (given.Vertex(4) || given.Side(3))) return TurnAt(3);
     FollowSide(3, {2, 1, 4});
   }
 
-  void KeepFourthCorner() {
+  // Only the side that leaves corner 4 turns the figure there. Of the others, the base leads over
+  // side 2, and side 2 over the side that arrives here.
+  void ChooseForFourthCorner() {
     if (given.Side(4)) return TurnAt(4);
     FollowSide(4, {1, 2, 3});
   }
 
   // No corner is given: two sides keep the corner between them, and one side keeps vertex 1.
+  // Opposite sides are refused, so at most two sides are given, and no order is needed.
   void FitSides() {
     for (int k = 1; k <= 4; ++k) {
       if (given.Sides(k - 1, k)) {
@@ -142,7 +153,10 @@ class RectangleRules::Drag : OppositeSidesSketch {
         return FollowFrom(k);
       }
     }
-    FollowSide(1, {1, 2, 3, 4});
+    for (int k = 1; k <= 4; ++k) {
+      if (given.Side(k)) SquareUpTo(k);
+    }
+    FollowFrom(1);
   }
 
   // The first corner that moved has to give way to the other two: an outer one slides along its
@@ -197,9 +211,9 @@ class RectangleRules::Drag : OppositeSidesSketch {
   }
 
   // The rectangle turns with the first of these sides that is given, and keeps this corner.
-  void FollowSide(int corner, std::initializer_list<int> sides) {
-    const auto* leader = std::ranges::find_if(sides, [this](int k) { return given.Side(k); });
-    if (leader != sides.end()) SquareUpTo(*leader);
+  void FollowSide(int corner, std::initializer_list<int> leaders) {
+    const auto* leader = std::ranges::find_if(leaders, [this](int k) { return given.Side(k); });
+    if (leader != leaders.end()) SquareUpTo(*leader);
     FollowFrom(corner);
   }
 
@@ -209,8 +223,6 @@ class RectangleRules::Drag : OppositeSidesSketch {
   }
 
   void FlipIfTurnedOver() { UpdateWindedness(SignedArea(), mOldArea, mWindedness); }
-
-  bool Turns(int k) const { return given.Vertex(k) && given.Side(k); }
 
   /// At any corner: the direction of the side that leaves from the one that arrives, and back.
   zdVector2D Leaving(zdVector2D arriving) const { return Inward(arriving, mWindedness); }
