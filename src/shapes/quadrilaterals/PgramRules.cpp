@@ -18,13 +18,20 @@ struct PgramRules {
 
 namespace {
 
-/// A side keeps its start, unless that is the vertex that is dragged with it.
+/// The vertex with the lowest number that is not on side k.
+int FirstVertexOff(int k) {
+  int vertex = 1;
+  while (vertex == k || vertex == RingIndex(k + 1, 4)) ++vertex;
+  return vertex;
+}
+
+/// A side keeps its start, unless that is the vertex that is dragged with it. Then no vertex of the
+/// side can stay, and of the two across from it the one with the lower number does.
 int HeldForVertexAndSide(const zdDrivingList& driving) {
   auto [vertex, side] = driving.FirstTwo();
   if (vertex->IsSide()) std::swap(vertex, side);
   const int start = side->VertexIndex();
-  constexpr std::array kInsteadOfStart = {3, 1, 1, 2};
-  return vertex->VertexIndex() == start ? kInsteadOfStart[start - 1] : start;
+  return vertex->VertexIndex() == start ? FirstVertexOff(start) : start;
 }
 
 /// Two sides keep the corner between them, and the two components of one side keep its end.
