@@ -97,7 +97,7 @@ void ApexSketch::FollowChord() {
   }
 }
 
-const Apex& ApexSketch::Finish() {
+const SweptLeg& ApexSketch::Finish() {
   mAfter.apex = vertex[kApex];
   mAfter.leg = side[kLeaving];
   mAfter.sweep =

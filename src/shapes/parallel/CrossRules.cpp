@@ -58,7 +58,7 @@ bool IsCollapsed(zdVector2D arm) { return arm.IsShorterThan(0.999 * kTiny); }
 /// The arms are sides 1 and 3 of the sketch.
 class CrossRules::Drag : zdSketch<4> {
  public:
-  explicit Drag(const CrossFigure& before)
+  explicit Drag(const Crossing& before)
       : zdSketch(before), mOldOrientation(Orientation()), mWindedness(before.windedness) {}
 
   void Apply(const zdDriver& driver) {
@@ -72,7 +72,7 @@ class CrossRules::Drag : zdSketch<4> {
     if (const auto width = driver.FirstLength()) side[1] = Along(side[1], *width);
   }
 
-  CrossFigure Solve() {
+  Crossing Solve() {
     Reconcile();
     if (IsCollapsed(side[1])) RestoreFirstArm();
     if (Orientation() != 0) mWindedness = Orientation() < 0 ? 1 : 0;
@@ -143,12 +143,12 @@ class CrossRules::Drag : zdSketch<4> {
   bool PinnedAlone(int k) const { return given.EitherEnd(k) && !given.EitherEnd(k + 2); }
   bool Leads(int k) const { return given.Side(k) || given.Vertices(k, k + 1); }
   double Orientation() const { return Cross(side[1], side[3]); }
-  zdVector2D Across(zdVector2D arm) const { return CrossFigure::Across(arm, mWindedness); }
+  zdVector2D Across(zdVector2D arm) const { return Crossing::Across(arm, mWindedness); }
 
   const double mOldOrientation;
   std::int32_t mWindedness;
 };
 
-template class zdFigureModel<CrossFigure, CrossRules>;
+template class zdFigureModel<Crossing, CrossRules>;
 
 }  // namespace zandparts

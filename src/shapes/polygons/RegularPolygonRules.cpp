@@ -61,7 +61,7 @@ namespace {
 constexpr double kShortest = 10 * kTiny;
 
 /// A vertex or a side, with the value that the drivers give it.
-struct Given {
+struct Wanted {
   int index = 0;
   zdVector2D value;
 
@@ -92,7 +92,7 @@ class RegularPolygonRules::Drag : public RegularPolygon {
  private:
   void ApplyToVertex(const zdDriver& driver) {
     const int index = driver.VertexIndex();
-    Given& vertex = !mFirst || mFirst.index == index ? mFirst : mSecond;
+    Wanted& vertex = !mFirst || mFirst.index == index ? mFirst : mSecond;
     if (!vertex) vertex = {index, GetVertex(index)};
     driver.ApplyTo(vertex.value);
   }
@@ -123,12 +123,12 @@ class RegularPolygonRules::Drag : public RegularPolygon {
 
   // With no vertex given, the side keeps its start.
   void FollowSide() {
-    const Given kept = mFirst ? mFirst : Given{mSide.index, GetVertex(mSide.index)};
+    const Wanted kept = mFirst ? mFirst : Wanted{mSide.index, GetVertex(mSide.index)};
     Fit(unit->Side(mSide.index), mSide.value);
     Place(kept);
   }
 
-  void StretchBetween(Given from, Given to) {
+  void StretchBetween(Wanted from, Wanted to) {
     if (from.index > to.index) std::swap(from, to);
     const zdVector2D chord = to.value - from.value;
     Fit(unit->Vertex(to.index) - unit->Vertex(from.index), NonZero(chord, chord));
@@ -137,7 +137,7 @@ class RegularPolygonRules::Drag : public RegularPolygon {
   }
 
   void StretchFromOppositeVertex() {
-    const Given opposite = {Opposite(), GetVertex(Opposite())};
+    const Wanted opposite = {Opposite(), GetVertex(Opposite())};
     if ((opposite.value - mFirst.value).IsTiny()) {
       mFirst.value = opposite.value - Along(GetVertex(mFirst.index) - mFirst.value, kShortest);
     }
@@ -160,16 +160,16 @@ class RegularPolygonRules::Drag : public RegularPolygon {
     base = (ofUnit.x * wanted - ofUnit.y * Inward(wanted, windedness)) / Dot(ofUnit, ofUnit);
   }
 
-  void Place(const Given& vertex) { corner = vertex.value - FromUnit(unit->Vertex(vertex.index)); }
+  void Place(const Wanted& vertex) { corner = vertex.value - FromUnit(unit->Vertex(vertex.index)); }
 
   /// The vertex, or with an odd count the side, that lies across from the dragged vertex.
   int Opposite() const { return RingIndex(mFirst.index + VertexCount() / 2, VertexCount()); }
 
   static double Floored(double length) { return IsNearZero(length) ? kShortest : length; }
 
-  Given mFirst;
-  Given mSecond;
-  Given mSide;
+  Wanted mFirst;
+  Wanted mSecond;
+  Wanted mSide;
   bool mMouse = false;
 };
 

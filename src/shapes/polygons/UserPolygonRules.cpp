@@ -67,7 +67,7 @@ class UserPolygonRules::Drag : public UserPolygon {
       Joint& joint = At(k);
       if (!joint.side) {
         joint.side = mBefore.GetSide(k);
-        joint.turn = mDraggedSides.size();
+        joint.dragOrder = mDraggedSides.size();
       }
       driver.ApplyTo(*joint.side);
     }
@@ -84,7 +84,7 @@ class UserPolygonRules::Drag : public UserPolygon {
   struct Joint {
     bool isAnchor = false;
     std::optional<zdVector2D> side;  // If it is dragged...
-    std::size_t turn = 0;            // ...and how early among the drivers.
+    std::size_t dragOrder = 0;       // ...and how early among the drivers.
     /// Where the vertex would be if it hung from the nearest anchor behind it, or ahead of it.
     std::optional<zdVector2D> fromBehind;
     std::optional<zdVector2D> fromAhead;
@@ -123,7 +123,7 @@ class UserPolygonRules::Drag : public UserPolygon {
     const Joint& end = At(After(k));
     if (start.isAnchor || !end.fromAhead) return true;
     if (end.isAnchor || !start.fromBehind) return false;
-    return At(Before(k)).turn < end.turn;
+    return At(Before(k)).dragOrder < end.dragOrder;
   }
 
   zdVector2D& Vertex(int index) { return vertices[index - 1]; }
