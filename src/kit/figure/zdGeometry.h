@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "figure/zdDrivers.h"
-#include "figure/zdHandleValues.h"
+#include "handles/zdHandleValues.h"
 #include "geometry/zdTransform2D.h"
 
 namespace zandparts {

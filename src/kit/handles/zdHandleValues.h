@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "figure/zdHandleSet.h"
+#include "handles/zdHandleSet.h"
 #include "variables/zdQuantity.h"
 
 namespace zandparts {

@@ -1,4 +1,4 @@
-#include "figure/zdHandleValues.h"
+#include "handles/zdHandleValues.h"
 
 #include <algorithm>
 

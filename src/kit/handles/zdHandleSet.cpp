@@ -1,4 +1,4 @@
-#include "figure/zdHandleSet.h"
+#include "handles/zdHandleSet.h"
 
 #include "figure/zdGeometry.h"
 
