@@ -1,4 +1,4 @@
-#include "figure/zdDrivers.h"
+#include "figure/zdDriver.h"
 
 namespace zandparts {
 namespace {

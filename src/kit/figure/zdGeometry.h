@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "figure/zdDrivers.h"
-#include "handles/zdHandleValues.h"
 #include "geometry/zdTransform2D.h"
+#include "handles/zdHandleValues.h"
 
 namespace zandparts {
 

@@ -1,5 +1,6 @@
 #include "Circle.h"
-#include "model/zdRules.h"
+#include "TwoPointRules.h"
+#include "TwoPointSketch.h"
 
 namespace zandparts {
 

@@ -1,5 +1,6 @@
 #include "Line.h"
-#include "model/zdRules.h"
+#include "TwoPointRules.h"
+#include "TwoPointSketch.h"
 
 namespace zandparts {
 
