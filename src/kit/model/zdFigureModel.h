@@ -1,7 +1,5 @@
 #pragma once
 
-#include <concepts>
-
 #include "model/zdModel.h"
 
 namespace zandparts {
@@ -11,9 +9,10 @@ namespace zandparts {
 template <class Figure, class Rules>
 class zdFigureModel : public zdModel {
  public:
-  zdFigureModel() requires std::default_initializable<Figure>;
-  /// A polygon, which has as many vertices as it is asked for.
-  explicit zdFigureModel(int vertexCount) requires std::constructible_from<Figure, int>;
+  using FigureType = Figure;
+
+  /// `blank` is the figure before its handles are read; a polygon's knows its vertex count.
+  explicit zdFigureModel(Figure blank = Figure());
 
  private:
   void DeclareVariables(zdDeclarer& declare) const override;

@@ -13,13 +13,14 @@ namespace zandparts {
 ///     static constexpr int kConstraintLimit;  // How many points and sides can be fixed at once.
 ///     static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
 ///     static void ChooseHeld(zdDrivingList& driving);
-///     class Drag;  // See zdGeometryOf.
+///     class Drag;  // See zdDragFrame.
 ///
 /// and, where the figure differs from the usual, any of
 ///
 ///     static void DeclareVariables(zdDeclarer& declare);
 ///     static bool IsHidden(const zdRole& role);
-///     static std::int32_t Windedness(const Figure& before, const Figure& after);
+///     static std::int32_t Windedness(const Figure& before, const Figure& after);  // Or derive
+///                                                     // from zdWindedByRules.
 ///     using Geometry = ...;  // A zdGeometryOf<Figure> that computes in its own way.
 ///
 /// A polygon may have no constraint limit, and its rules are also given the vertex count as the
@@ -50,14 +51,8 @@ constexpr int ConstraintLimit(int vertexCount) {
 }
 
 template <class Figure, class Rules>
-zdFigureModel<Figure, Rules>::zdFigureModel() requires std::default_initializable<Figure>
-    : zdModel(MakeGeometry<Figure, Rules>(Figure()), Rules::kConstraintLimit) {}
-
-template <class Figure, class Rules>
-zdFigureModel<Figure, Rules>::zdFigureModel(
-    int vertexCount) requires std::constructible_from<Figure, int>
-    : zdModel(MakeGeometry<Figure, Rules>(Figure(vertexCount)),
-              ConstraintLimit<Rules>(vertexCount)) {}
+zdFigureModel<Figure, Rules>::zdFigureModel(Figure blank)
+    : zdModel(MakeGeometry<Figure, Rules>(blank), ConstraintLimit<Rules>(blank.VertexCount())) {}
 
 template <class Figure, class Rules>
 void zdFigureModel<Figure, Rules>::DeclareVariables(zdDeclarer& declare) const {
