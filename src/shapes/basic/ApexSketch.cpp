@@ -38,6 +38,7 @@ void ApexSketch::MatchLeg(int leg) {
   }
 }
 
+// The leaving leg carries the radius, so of two given legs it leads.
 void ApexSketch::MatchGivenLeg() {
   if (given.Side(kLeaving)) return MatchLeg(kLeaving);
   if (given.Side(kArriving)) MatchLeg(kArriving);

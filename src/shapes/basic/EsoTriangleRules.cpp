@@ -64,6 +64,9 @@ class EsoTriangleRules::Drag : ApexSketch {
   }
 
  private:
+  // The first rule that fits decides. A base given with an end or the leaving leg keeps its
+  // direction, where the end alone would only carry the figure along; two ends keep the base
+  // between them, and the apex gives way to them even when it is given too.
   void Reconcile() {
     if (ChordLeads()) return FollowChord();
     if (given.Vertices(1, 2)) {
