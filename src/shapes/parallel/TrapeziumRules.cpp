@@ -34,6 +34,8 @@ class TrapeziumRules::Drag : ParallelSketch {
   }
 
  private:
+  // The first rule that fits decides. A given base or top turns the other parallel to it even
+  // under the mouse, which would otherwise slide a corner along its own line.
   void Reconcile() {
     if (given.VertexCount() == 3) return FitCorner(FirstFreeVertex());
     if (HasCornersOnly()) return FollowCorners();
