@@ -37,6 +37,8 @@ class PLinesRules::Drag : ParallelSketch {
   }
 
  private:
+  // The first rule that fits decides. A given base or top turns the other parallel to it even
+  // under the mouse, which would otherwise swing the lines about a corner.
   void Reconcile() {
     if (given.VertexCount() == 3) {
       return given.Vertex(1) ? KeepLegAngle(FirstFreeVertex()) : SwingFrom(2);

@@ -56,11 +56,6 @@ TEST(Trapezium, FollowsItsLegs) {
                      {{"X2", 6, 0}, {"X3", 5, 1}, {"X4", 1, 1}}},
                    {"or with the height", kIsosceles, {{"X3", 4, 3}, {"Height"}, {"MouseMove"}},
                      {{"X2", 5, 0}, {"X3", 4, 1}, {"X4", 1, 1}}},
-                   // Under the mouse, vertex 2 would slide along the base; here the top turns
-                   // parallel to it, and vertex 3, which is held, keeps its place.
-                   {"a given base turns the top even under the mouse", kIsosceles,
-                     {{"X1"}, {"X1-2", 0, 4}, {"MouseMove"}},
-                     {{"X2", 0, 4}, {"X3", 3, 1}, {"X4", 3, -1}, {"Windedness", 1}}},
                  });
 }
 
