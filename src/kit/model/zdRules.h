@@ -19,12 +19,12 @@ namespace zandparts {
 ///
 ///     static void DeclareVariables(zdDeclarer& declare);
 ///     static bool IsHidden(const zdRole& role);
-///     static std::int32_t Windedness(const Figure& before, const Figure& after);  // Or derive
-///                                                     // from zdWindedByRules.
+///     static std::int32_t Windedness(const Figure& before, const Figure& after);
 ///     using Geometry = ...;  // A zdGeometryOf<Figure> that computes in its own way.
 ///
-/// A polygon may have no constraint limit, and its rules are also given the vertex count as the
-/// last argument. The rules file ends with `template class zdFigureModel<Figure, Rules>;`.
+/// Rules that settle the windedness as they go derive from zdWindedByRules. A polygon may have no
+/// constraint limit, and its rules are also given the vertex count as the last argument. The rules
+/// file ends with `template class zdFigureModel<Figure, Rules>;`, which makes the model.
 template <class Figure, class Rules>
 std::shared_ptr<const zdGeometry> MakeGeometry(Figure blank) {
   if constexpr (requires { typename Rules::Geometry; }) {
