@@ -28,13 +28,19 @@ std::optional<double> ParseReal(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
   const bool isNegative = text.starts_with('-');
   if (isNegative || text.starts_with('+')) text.remove_prefix(1);
-  const bool isHex = text.starts_with("0x") || text.starts_with("0X");
-  if (isHex) text.remove_prefix(2);
   double number = 0;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), number,
-                                    isHex ? std::chars_format::hex : std::chars_format::general);
-  if (read.ec != std::errc() || text.starts_with('-') || !std::isfinite(number))
+  const auto read = [&number](std::string_view digits, std::chars_format format) {  // No sign.
+    const char* end = digits.data() + digits.size();
+    return !digits.starts_with('-') &&
+           std::from_chars(digits.data(), end, number, format).ec == std::errc();
+  };
+  // Without a hexadecimal digit after it, "0x" is the number 0 followed by an "x".
+  const bool isHex = text.starts_with("0x") || text.starts_with("0X");
+  if (!(isHex && read(text.substr(2), std::chars_format::hex)) &&
+      !read(text, std::chars_format::general)) {
     return std::nullopt;
+  }
+  if (!std::isfinite(number)) return std::nullopt;
   return isNegative ? -number : number;
 }
 
