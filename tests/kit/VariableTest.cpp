@@ -132,6 +132,29 @@ TEST(Variables, DoWithoutALinkThatTheHostHasCutOrLedAstray) {
   EXPECT_EQ(triangle.Driving("X1X X2X"), "X1X X2X X3");
 }
 
+TEST(Variables, TakeNoReferencesOnceTheirModelIsGone) {
+  nsCOMPtr<zdIModel> circle = Shape("CIRCLE").NewModel();
+  nsCOMPtr<zdIModel> polygon = UserPolygon(3).NewModel();
+  nsCOMPtr<zdIVariableList> handles;
+  nsCOMPtr<zdIStateVariable> pivot;
+  nsCOMPtr<zdIStateVariable> corner;
+  Require(circle->GetHandles(getter_AddRefs(handles)));
+  Require(circle->GetParameter(u"Xpi", getter_AddRefs(pivot)));
+  Require(polygon->GetParameter(u"X1", getter_AddRefs(corner)));
+  circle = nullptr;
+  polygon = nullptr;
+
+  // Either would hold the variable in a ring of its own, which nothing would ever cut.
+  EXPECT_EQ(do_QueryInterface<zdIModelVariable>(pivot)->SetInputs(handles), NS_ERROR_FAILURE);
+  const auto point = do_QueryInterface<zdIPointKind>(corner);
+  point->SetLink(point);
+  EXPECT_EQ(point->GetLink(), nullptr);
+  nsCOMPtr<zdIValueMap> map;
+  nsCOMPtr<zdIValue> value;
+  Require(StateSystem()->CreateValueList(handles, getter_AddRefs(map)));
+  EXPECT_EQ(pivot->Compute(map, getter_AddRefs(value)), NS_ERROR_FAILURE);
+}
+
 TEST(Variables, MeasureAnExtent) {
   double points[][2] = {{0, 0}, {2, -1}, {1, 3}};
   double* const pointers[] = {points[0], points[1], points[2]};

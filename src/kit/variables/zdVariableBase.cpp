@@ -44,6 +44,7 @@ NS_IMETHODIMP zdVariableBase::Compute(zdIValueMap* handles, zdIValue** value) {
 }
 
 NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {
+  NS_ENSURE_TRUE(!handles || !mDetached, NS_ERROR_FAILURE);
   return NS_Guard([&] {
     zdVariables variables;
     if (handles) NS_TRY(ReadHostList(*handles, *mGeometry, variables));
@@ -53,6 +54,7 @@ NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {
 }
 
 NS_IMETHODIMP_(void) zdVariableBase::Detach() {
+  mDetached = true;
   mLink = nullptr;
   mSource = nullptr;
   mInputs = nullptr;

@@ -50,6 +50,9 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
 
  protected:
   void* FindFace(const nsIID& iid) override;
+  void SetLinkFace(nsISupports* link) {
+    if (!mDetached) mLink = link;
+  }
 
   // The kind faces of the variables that GetSource and GetLink answer with.
   nsCOMPtr<nsISupports> mSource;
@@ -61,6 +64,9 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   const std::string mName;  // ASCII, and short enough to need no allocation.
   const std::shared_ptr<const zdGeometry> mGeometry;
   std::shared_ptr<const zdHandleSet> mInputs;
+  // Once its model is gone, a variable could hold a link or an input only in a ring that nothing
+  // would cut, and so it takes none.
+  bool mDetached = false;
 };
 
 using zdVariables = std::vector<nsCOMPtr<zdVariableBase>>;
