@@ -58,6 +58,18 @@ TEST(Variables, KnowTheirKindTypeAndCategory) {
   }
 }
 
+TEST(Variables, AnswerForTheirFourFacesAlone) {
+  const auto variable = Figure("LINE").Variable("X1");
+  const nsIID others[] = {zdIModel::kIID, zdIVectorKind::kIID,
+    "5F0B6C1E-7A43-4D0B-9C55-2E8D41A7B9D3"_id,  // one that the library once kept for itself
+    "00000000-0000-0000-0000-000000000001"_id};
+  for (const nsIID& iid : others) {
+    void* face = &face;
+    EXPECT_EQ(variable->QueryInterface(iid, &face), NS_ERROR_NO_INTERFACE);
+    EXPECT_EQ(face, nullptr);
+  }
+}
+
 TEST(Variables, AreLinked) {
   const Figure figure("RECTANGLE");
   const auto copy = As<zdIPointKind>(figure, "X4SR");

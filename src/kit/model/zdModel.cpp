@@ -12,6 +12,7 @@ void zdModel::Initialize() {
   if (zdStateSystem service; NS_FAILED(FindStateSystemByContract(service))) return;
   zdDeclarer declare(mGeometry, mVariables);
   DeclareVariables(declare);
+  mGeometry->Roster().Enrol(mVariables);
   mHandles = std::make_shared<zdHandleSet>(*mGeometry, mVariables);
   for (zdVariableBase* variable : mVariables) {
     variable->SetInputs(mHandles);
@@ -20,6 +21,7 @@ void zdModel::Initialize() {
 }
 
 void zdModel::ClearVariables() {
+  mGeometry->Roster().Clear();
   for (zdVariableBase* variable : mVariables) variable->Detach();
 }
 
