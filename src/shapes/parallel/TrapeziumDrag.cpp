@@ -51,8 +51,16 @@ class TrapeziumDragState : ParallelSketch {
     const int k = given.Vertex(other) ? AlongLeg(other) : other;
     const int leader = SegmentAt(AlongLeg(k));
     side[leader] = Span(leader);
-    vertex[k] =
-        Meet(k, side[other].Unit(), Heading(leader).Unit()).value_or(vertex[AlongSegment(k)]);
+    const int start = AlongSegment(k);
+    const zdVector2D heading = Heading(leader).Unit();
+    if (const std::optional<zdVector2D> meeting = Meet(k, side[other].Unit(), heading)) {
+      vertex[k] = *meeting;
+    } else if (IsNearZero(Cross(heading, vertex[AlongLeg(k)] - vertex[start]))) {
+      // A leg along the segment's own line meets it everywhere: the segment keeps its length.
+      vertex[k] = vertex[start] + Project(oldVertex[k] - oldVertex[start], heading);
+    } else {
+      vertex[k] = vertex[start];  // One beside that line meets it nowhere, and closes the segment.
+    }
     JoinVertices();
     KeepSliverOfLeg(other);
   }
