@@ -65,20 +65,6 @@ class TrapeziumDragState : ParallelSketch {
     KeepSliverOfLeg(other);
   }
 
-  // The two legs add up to a vector along the base, which turns to it and keeps its length.
-  void FitBetweenLegs() {
-    for (const int k : {2, 4}) {
-      if (given.Vertices(k, k + 1)) side[k] = Span(k);
-    }
-    const zdVector2D legs = side[2] + side[4];
-    if (!legs.IsTiny()) {
-      const zdVector2D turned = TurnedTo(side[1], mBefore.TopSense() * legs);
-      side[1] = Dot(turned, side[1]) < 0 ? -turned : turned;
-    }
-    side[3] = -(side[1] + legs);
-    PlaceRing();
-  }
-
   // Corner k moves along its segment, and takes its leg with it.
   void Slide(int k) {
     const int segment = SegmentAt(k);
