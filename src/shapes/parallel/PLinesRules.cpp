@@ -6,12 +6,22 @@
 namespace zandparts {
 
 struct PLinesRules : ParallelRules {
+  static bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free);
   static void ChooseHeld(zdDrivingList& driving);
 
   class Drag;
 };
 
-// What stays still
+// Which sets can be fixed, and what stays still
+
+// A leg alone shifts the top, since the lines have no legs to keep. Beside a corner of the top
+// that it does not reach, it would have to leave that corner behind.
+bool PLinesRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
+  const zdGiven<4> given(fixed);
+  if (given.Side(2)) free.RemoveWholesIf([](const zdRole& role) { return role.IsVertex(4); });
+  if (given.Vertex(4)) free.RemoveVectorsFrom(2);
+  return ParallelRules::CheckFixedInputs(fixed, free) && !(given.Side(2) && given.Vertex(4));
+}
 
 void PLinesRules::ChooseHeld(zdDrivingList& driving) {
   HoldTwoSegments(driving, {.mouseSwings = true, .keepsMean = true});
@@ -46,6 +56,7 @@ class PLinesRules::Drag : ParallelSketch {
     if (HasCornersOnly()) return KeepMean();
     if (given.Side(1) || given.Side(3)) return FollowSegment();
     if (given.Mouse() && given.VertexCount() > 0) return SwingFrom(given.Anchor());
+    if (given.Sides(2, 4)) return FitBetweenLegs();
     CloseRing();
   }
 

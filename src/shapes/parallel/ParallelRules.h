@@ -4,7 +4,7 @@
 
 namespace zandparts {
 
-/// The parallel lines and the trapezium have the same variables, and accept the same sets of them.
+/// The parallel lines and the trapezium have the same variables, and accept nearly the same sets.
 /// A crossed trapezium has a windedness of its own, which the area cannot tell.
 struct ParallelRules : zdWindedByRules {
   static constexpr int kConstraintLimit = 3;

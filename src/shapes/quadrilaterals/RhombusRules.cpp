@@ -19,14 +19,16 @@ struct RhombusRules : zdWindedByRules {
 
 // Which sets can be fixed, and what stays still
 
-// A drag by size keeps the angles, so it cannot meet a width and a height as a pair.
+// A drag by size keeps the angles, so it cannot meet a width and a height as a pair, whether
+// they come as one variable or as two.
 bool RhombusRules::IsHidden(const zdRole& role) {
   return IsChord(role, 4) || (role.IsSize() && role.IsWhole());
 }
 
 bool RhombusRules::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) {
-  if (zdGiven<4>(fixed).SideCount() > 0) free.RemoveSizes();
-  return CheckSizesAgainstSides(fixed, free);
+  const zdGiven<4> given(fixed);
+  if (given.SideCount() > 0 || given.Size()) free.RemoveSizes();
+  return CheckSizesAgainstSides(fixed, free) && !(given.Width() && given.Height());
 }
 
 void RhombusRules::ChooseHeld(zdDrivingList& driving) {
@@ -71,7 +73,6 @@ class RhombusRules::Drag : OppositeSidesSketch {
 
  private:
   void FollowCorner(int k) {
-    if (given.Width() && given.Height()) return KeepAngles(k <= 2 ? 1 : 4);
     if (given.Width() || given.Side(1) || given.Side(3)) return KeepAngles(1);
     if (given.Height() || given.Side(2) || given.Side(4)) return KeepAngles(4);
     if (given.Vertex(k + 1)) return JoinCorners(k);
