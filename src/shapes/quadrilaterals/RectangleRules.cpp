@@ -108,6 +108,8 @@ class RectangleRules::Drag : OppositeSidesSketch {
   // In each of these, a given side that leads is the first in its list; two can be given only
   // where they meet, and then the earlier one turns the figure and the later one is turned.
 
+  // A side that does not meet corner 1 gives the rectangle its directions, and vertex 4, which
+  // could only pull side 4 round, gives way to it.
   void ChooseForFirstCorner() {
     if (given.Side(1) || given.Vertex(2)) return TurnAt(1);
     if (given.Vertex(3)) return StretchAlongDiagonal(1);
