@@ -156,6 +156,8 @@ class KiteRules::Drag : zdSketch<4> {
 
   // Vertices
 
+  // With both wings and a tip, a tip that has moved slides and the wings stay; else one wing goes
+  // round the tip, wing 2 if it has moved, and the other wing is its mirror image.
   void FitThreeVertices() {
     if (!given.Vertex(4)) return JoinTips(1, Span(1));
     if (!given.Vertex(2)) return JoinTips(4, Span(4));
