@@ -59,6 +59,8 @@ class RATriangleRules::Drag : TwoArmsSketch {
     }
   }
 
+  // A vertex dragged before the mouse holds the hypotenuse, and the triangle then keeps it: a
+  // given hypotenuse leads even under the mouse.
   RATriangle Solve() {
     if (mHypotenuse) {
       FitToHypotenuse(*mHypotenuse);
