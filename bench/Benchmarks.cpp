@@ -127,7 +127,7 @@ void RegisterComputeWithFloor(const Subject& subject, const std::string& compute
     const Figure figure(subject.shape, subject.start);
     Floor floor;
     if (subject.IsUserPolygon() && computed == subject.vertex) {
-      floor.fetched = Floor::Named(figure, computed);
+      floor.read = Floor::Named(figure, computed);  // Handed out as it is, once it proves finite.
     } else {
       floor.read = Floor::Named(figure, figure.Handles());
       floor.made = Floor::Named(figure, computed);

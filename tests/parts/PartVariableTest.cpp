@@ -1,7 +1,9 @@
 #include <zandparts/host/zdIBoundVariable.h>
+#include <zandparts/host/zdIState.h>
 #include <zandparts/zdIParticipant.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Host.h"
 
@@ -128,6 +130,9 @@ TEST_F(BoundToListener, ReadsTextByTheTypeOfTheValue) {
     {Real, u" -3px", "-3"},
     {Real, u"+2.5e1", "25"},
     {Real, u"-0x10", "-16"},
+    {Real, u"0x", "0"},
+    {Integer, u"0x", "0"},
+    {Point, u"0xy 0x1", "(0, 1)"},
     {Length, u"0", "0"},
     {IntegerPair, u"010,2", "(10, 2)"},
     {Point, u"(3, 4)", "(3, 4)"},
@@ -156,6 +161,22 @@ TEST_F(BoundToListener, ReadsTextByTheTypeOfTheValue) {
   }
 }
 
+TEST_F(BoundToListener, SetsByNumberOnlyWhatItWouldReadAsText) {
+  const auto pair = do_QueryInterface<zdIIntPairVariable>(mVariable);
+  const auto length = do_QueryInterface<zdILengthVariable>(mVariable);
+  ASSERT_OK(mVariable->Fix(&mAnswer));
+  ASSERT_OK(pair->SetPair(0, 2));
+  mListener->Heard();
+  EXPECT_EQ(pair->SetPair(-1, 2), NS_ERROR_FAILURE);
+  EXPECT_EQ(pair->SetPair(2, std::numeric_limits<std::int32_t>::min()), NS_ERROR_FAILURE);
+  EXPECT_EQ(length->SetLength(-0.5), NS_ERROR_FAILURE);
+  EXPECT_EQ(length->SetLength(NAN), NS_ERROR_FAILURE);
+  EXPECT_EQ(mListener->Heard(), "");
+  EXPECT_EQ(Pending(), "(0, 2)");
+  ASSERT_OK(length->SetLength(0));
+  EXPECT_EQ(Pending(), "0");
+}
+
 TEST_F(BoundToListener, PassesOnWhatTheHostKnows) {
   zdValueType type{};
   std::int32_t number = 0;
@@ -179,7 +200,11 @@ TEST(PartVariable, IsReadAndSetByType) {
   ASSERT_OK(FixedAs<zdIPointVariable>(part, "WH")->SetPoint(6, 3));
   ASSERT_OK(FixedAs<zdILengthVariable>(part, "Width")->SetLength(5));
   ASSERT_OK(FixedAs<zdIRealVariable>(part, "X3Y")->SetReal(-1));
-  ASSERT_OK(FixedAs<zdIIntPairVariable>(part, "PivotLine")->SetPair(2, 3));
+  {
+    const auto pivotLine = FixedAs<zdIIntPairVariable>(part, "PivotLine");
+    ASSERT_OK(pivotLine->SetPair(2, 3));
+    EXPECT_EQ(pivotLine->SetPair(-1, 2), NS_ERROR_FAILURE);
+  }
 
   double number = 0;
   std::int32_t integer = 0;
@@ -198,6 +223,29 @@ TEST(PartVariable, IsReadAndSetByType) {
   const auto line = do_QueryInterface<zdIIntPairVariable>(VariableOf(part, "PivotLine"));
   EXPECT_EQ(line->GetFirst(&integer), NS_ERROR_NOT_IMPLEMENTED);
   EXPECT_EQ(TextOf(line), "(2, 3)");
+}
+
+// The hold went with the old binding, so the handle is free on the new one, and can be fixed again.
+TEST(PartVariable, StartsFreeWhenBoundAgain) {
+  const auto part = NewPart("RECTANGLE", kFourByTwo);
+  const auto width = FixedAs<zdILengthVariable>(part, "Width");
+  nsCOMPtr<zdIState> state;
+  Require(part->GetState(getter_AddRefs(state)));
+  nsCOMPtr<nsISupports> object;
+  std::int32_t number = 0;
+  ASSERT_OK(state->BindParticipant(
+    do_QueryInterface<zdIParticipant>(width), Wide("Width"), getter_AddRefs(object), &number));
+
+  PRBool fixed = PR_TRUE;
+  EXPECT_OK(width->IsFixed(&fixed));
+  EXPECT_FALSE(fixed);
+  EXPECT_EQ(width->SetLength(5), NS_ERROR_FAILURE);
+  EXPECT_EQ(width->Unfix(), NS_ERROR_FAILURE);
+  ASSERT_OK(width->Fix(&fixed));
+  EXPECT_TRUE(fixed);
+  EXPECT_OK(width->SetLength(5));
+  EXPECT_EQ(TextOf(VariableOf(part, "X3")), "(5, 2)");
+  EXPECT_OK(width->Unfix());
 }
 
 TEST(PartVariable, ReportsAValueThatTheFigureCannotTake) {

@@ -10,6 +10,9 @@
 
 namespace zandparts {
 
+/// A vector between vertices that does not run from one vertex to the next, as the sides do.
+bool IsChord(const zdRole& role, int vertexCount);
+
 /// The base of every figure's model. A figure gives it a geometry, and fills in four hooks.
 class zdModel : public zdObject<zdIModel> {
  public:
@@ -56,6 +59,9 @@ class zdModel : public zdObject<zdIModel> {
 
   nsresult Find(const nsAString& name, zdVariableBase*& variable) const;
   std::optional<zdFreeList> FindFree(const zdVariables& fixed) const;
+  /// A new host list; fails, and says so, without a state system, and fails for a model that has no
+  /// variables.
+  nsresult NewList(nsCOMPtr<zdIVariableList>& list) const;
   nsresult Publish(const zdVariables& variables, zdIVariableList** list) const;
 
   const std::shared_ptr<const zdGeometry> mGeometry;

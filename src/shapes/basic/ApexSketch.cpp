@@ -30,14 +30,20 @@ zdVector2D ApexSketch::ArrivingDirection() const {
   return -Rotated(mBefore.leg.Unit(), mBefore.Sense() * mBefore.sweep);
 }
 
+zdVector2D ApexSketch::LeavingDirection() const {
+  if (side[kLeaving].Length() > 0) return side[kLeaving];
+  return Rotated(-side[kArriving], -mBefore.Sense() * mBefore.sweep);
+}
+
 void ApexSketch::MatchLeg(int leg) {
   if (leg == kLeaving) {
     side[kArriving] = TurnedTo(side[kLeaving], ArrivingDirection());
   } else {
-    side[kLeaving] = TurnedTo(side[kArriving], side[kLeaving]);
+    side[kLeaving] = TurnedTo(side[kArriving], LeavingDirection());
   }
 }
 
+// The leaving leg carries the radius, so of two given legs it leads.
 void ApexSketch::MatchGivenLeg() {
   if (given.Side(kLeaving)) return MatchLeg(kLeaving);
   if (given.Side(kArriving)) MatchLeg(kArriving);
@@ -97,7 +103,7 @@ void ApexSketch::FollowChord() {
   }
 }
 
-const Apex& ApexSketch::Finish() {
+const SweptLeg& ApexSketch::Finish() {
   mAfter.apex = vertex[kApex];
   mAfter.leg = side[kLeaving];
   mAfter.sweep =

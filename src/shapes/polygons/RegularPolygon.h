@@ -4,6 +4,7 @@
 
 #include "UnitPolygon.h"
 #include "figure/zdFigure.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -57,5 +58,8 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
     return RingIndex(static_cast<int>(index % VertexCount()), VertexCount());
   }
 };
+
+struct RegularPolygonRules;
+using zdRPModel = zdFigureModel<RegularPolygon, RegularPolygonRules>;
 
 }  // namespace zandparts

@@ -39,6 +39,11 @@ TEST(PLines, RefusesWhatIsDetermined) {
                          {"X3 X4 X1-2L", kRefused},
                          {"X2-3X Height", kRefused},
                          {"X1 X3 Width", kRefused},
+                         // A leg alone moves the corner of the top that it does not reach.
+                         {"X2-3", "X1 X3 X2", "X4 X4X"},
+                         {"X4Y", "X2 X3-4", "X2-3 X2-3L"},
+                         {"X4 X2-3", kRefused},
+                         {"X2-3Y X4X", kRefused},
                        });
 }
 
@@ -88,6 +93,11 @@ TEST(PLines, DragsAsTheTrapeziumDoes) {
     {"a segment and a leg", kLines, {{"X3-4", -3, 0}, {"X2-3", 0, 2}},
       {{"X3", 3, 1}, {"X2", 3, -1}, {"X1", -1, -1}, {"X4", 0, 1}}},
     {"a leg under the mouse", kLines, {{"X2-3", -1, 2}, {"MouseMove"}}, {{"X3", 3, 2}}},
+    // The mouse alone would swing or slide the figure from vertex 1. Here the top turns parallel to
+    // the base, and vertex 3, which is held, keeps its place.
+    {"a given base turns the top even under the mouse", kLines,
+      {{"X1"}, {"X1-2", 0, 4}, {"MouseMove"}},
+      {{"X2", 0, 4}, {"X3", 3, 1}, {"X4", 3, -1}, {"Windedness", 1}}},
     {"a height keeps the leg's direction", kLines, {{"Height", 3}}, {{"X4", 3, 3}, {"X3", 5, 3}}},
     {"whatever the windedness", With(kCrossed, {{"X4-1", -1, 1}}), {{"Width", 5}},
       {{"X2", 5, 0}, {"X4", 1, -1}}},
@@ -95,6 +105,10 @@ TEST(PLines, DragsAsTheTrapeziumDoes) {
       {{"X4", 0, 3}}},
     {"to its own side", With(flat, {{"Windedness", 1}}), {{"Height", 3}}, {{"X4", 0, -3}}},
     {"the pivot stays on its leg", onLeg, {{"X3", 3, 2}}, {{"Xpi", 3.5, 1}}},
+    // X1 is held. The legs add up to (-1.2, -1.6), along which the base turns.
+    {"both legs turn the base", kLines, {{"X4-1", -0.2, -2.6}, {"X2-3"}},
+      {{"X1", 0, 0}, {"X2", 2.4, 3.2}, {"X3", 1.4, 4.2}, {"X4", 0.2, 2.6}, {"X3-4L", 2},
+        {"Windedness", 0}}},
   };
   for (const char* keyword : {"PLINES", "TRAPEZIUM"}) {
     SCOPED_TRACE(keyword);
