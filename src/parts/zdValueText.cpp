@@ -1,9 +1,9 @@
 #include "zdValueText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -13,12 +13,34 @@ namespace {
 constexpr int kBaseByPrefix = 0;  // Decimal, hexadecimal after "0x", octal after "0".
 constexpr int kDecimal = 10;
 
-/// Whatever its size: whether a value can hold it is for the type to say.
-std::optional<double> ParseCount(const nsCString& text, int base) {
-  char* end = nullptr;
-  const long long number = std::strtoll(text.c_str(), &end, base);
-  if (end == text.c_str()) return std::nullopt;
-  return static_cast<double>(number);
+/// What strtod and strtoll allow before the digits: spaces and one sign.
+struct Signed {
+  explicit Signed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+')) text.remove_prefix(1);
+    if (!text.starts_with('-')) digits = text;  // std::from_chars would take a second sign.
+  }
+
+  bool isNegative;
+  std::string_view digits;  // Empty if there are none.
+};
+
+/// Reads what strtoll would, alike with every C library: not all of them read "0x" as the number 0
+/// followed by an "x". Whatever its size: whether a value can hold it is for the type to say.
+std::optional<double> ParseCount(std::string_view text, int base) {
+  const Signed signedText(text);
+  std::string_view digits = signedText.digits;
+  if (base == kBaseByPrefix) {
+    const bool isHex = (digits.starts_with("0x") || digits.starts_with("0X")) &&
+                       digits.size() > 2 && std::isxdigit(static_cast<unsigned char>(digits[2]));
+    base = isHex ? 16 : digits.starts_with('0') ? 8 : kDecimal;
+    if (isHex) digits.remove_prefix(2);
+  }
+  long long number = 0;
+  const char* end = digits.data() + digits.size();
+  if (std::from_chars(digits.data(), end, number, base).ec != std::errc()) return std::nullopt;
+  return static_cast<double>(signedText.isNegative ? -number : number);
 }
 
 /// The numbers that a value of the type can hold, whether they were typed or given as numbers.
@@ -40,9 +62,8 @@ bool Admits(zdValueType type, double first, double second) {
 /// Reads what strtod would, but with a decimal point whatever the host's locale is: that is how
 /// values are written.
 std::optional<double> ParseReal(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-  const bool isNegative = text.starts_with('-');
-  if (isNegative || text.starts_with('+')) text.remove_prefix(1);
+  const Signed signedText(text);
+  text = signedText.digits;
   double number = 0;
   const auto read = [&number](std::string_view digits, std::chars_format format) {  // No sign.
     const char* end = digits.data() + digits.size();
@@ -56,7 +77,7 @@ std::optional<double> ParseReal(std::string_view text) {
     return std::nullopt;
   }
   if (!std::isfinite(number)) return std::nullopt;
-  return isNegative ? -number : number;
+  return signedText.isNegative ? -number : number;
 }
 
 }  // namespace
