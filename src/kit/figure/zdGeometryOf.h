@@ -32,10 +32,11 @@ class zdGeometryOf : public zdGeometry {
   }
   bool KeepsWindedness() const final { return Figure::KeepsWindedness(); }
 
-  nsresult Compute(const zdRole& role, const zdHandleSet& handles, zdIStateSystemService& service,
-                   zdIValueMap& map, zdIValue** value) const override {
+  nsresult Compute(const zdRole& role, const zdHandleSet& handles, int reads,
+                   zdIStateSystemService& service, zdIValueMap& map,
+                   zdIValue** value) const override {
     zdHandleValues values(handles);
-    values.ReadAll(map);  // What cannot be read counts as zero.
+    values.ReadFirst(map, reads);  // What is not read counts as zero.
     return MakeValue(service, Evaluate(role, values), value);
   }
 

@@ -37,7 +37,7 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   NS_IMETHOD_(void) Detach() final;
 
   /// All variables of a model share one set of inputs.
-  void SetInputs(std::shared_ptr<const zdHandleSet> inputs) { mInputs = std::move(inputs); }
+  void SetInputs(std::shared_ptr<const zdHandleSet> inputs);
 
   const std::string& Name() const { return mName; }
   /// Each model has a geometry of its own, so this also says whose variable this is.
@@ -61,6 +61,7 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   const std::string mName;  // ASCII, and short enough to need no allocation.
   const std::shared_ptr<const zdGeometry> mGeometry;
   std::shared_ptr<const zdHandleSet> mInputs;
+  int mReads = 0;  // How many of the inputs the value needs.
 };
 
 using zdVariables = std::vector<nsCOMPtr<zdVariableBase>>;
