@@ -175,7 +175,15 @@ NS_IMETHODIMP zdPartVariable::IsFixed(PRBool* fixed) {
 
 NS_IMETHODIMP zdPartVariable::BindForAttach(zdIBoundVariable* variable, std::int32_t, std::int32_t,
                                             std::int32_t, PRBool* unfixed) {
-  NS_TRY(NS_Answer(unfixed, !mFixed));
+  NS_ENSURE_ARG_POINTER(unfixed);
+  // A hold belongs to the binding that made it. Let go of it, or the handle would stay fixed on a
+  // binding that holds nothing, and could be neither set nor released.
+  if (mFixed && variable != mBound) {
+    Unfix();
+    mPending = nullptr;
+    mFixed = false;
+  }
+  *unfixed = !mFixed;
   mBound = variable;
   return NS_OK;
 }

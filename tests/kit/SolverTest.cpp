@@ -61,6 +61,14 @@ TEST(Rescaling, WorksOnANewPartWhoseScaleIsZero) {
       {"a perimeter", start, {{"Perimeter", 6 * kPi}}, {{"Radius", 3}}},
       {"a vertex", start, {{"XrSR", 0, 4}}, {{"Xr", 0, 4}}},
     });
+  // The move holds "SR" at its present value, which is no scale to clamp.
+  const Settings newRectangle = {{"X1-2", 4, 0}, {"X4-1L", 2}, {"SR", 0, 0}};
+  ExpectDrags("RECTANGLE", {
+                             {"moving it leaves the scale unnamed", newRectangle, {{"Xp", 1, 1}},
+                               {{"X1", 1, 1}, {"X3", 5, 3}, {"SR", 0, 0}}},
+                             {"and so does turning it", newRectangle, {{"Rotation", kPi / 2}},
+                               {{"X1-2", 0, 4}, {"SR", 0, kPi / 2}}},
+                           });
 }
 
 TEST(Solving, FailsRatherThanWriteWhatIsNotFinite) {

@@ -1,4 +1,5 @@
 #include <zandparts/host/zdIBoundVariable.h>
+#include <zandparts/host/zdIState.h>
 #include <zandparts/zdIParticipant.h>
 
 #include <cmath>
@@ -198,6 +199,29 @@ TEST(PartVariable, IsReadAndSetByType) {
   const auto line = do_QueryInterface<zdIIntPairVariable>(VariableOf(part, "PivotLine"));
   EXPECT_EQ(line->GetFirst(&integer), NS_ERROR_NOT_IMPLEMENTED);
   EXPECT_EQ(TextOf(line), "(2, 3)");
+}
+
+// The hold went with the old binding, so the handle is free on the new one, and can be fixed again.
+TEST(PartVariable, StartsFreeWhenBoundAgain) {
+  const auto part = NewPart("RECTANGLE", kFourByTwo);
+  const auto width = FixedAs<zdILengthVariable>(part, "Width");
+  nsCOMPtr<zdIState> state;
+  Require(part->GetState(getter_AddRefs(state)));
+  nsCOMPtr<nsISupports> object;
+  std::int32_t number = 0;
+  ASSERT_OK(state->BindParticipant(
+    do_QueryInterface<zdIParticipant>(width), Wide("Width"), getter_AddRefs(object), &number));
+
+  PRBool fixed = PR_TRUE;
+  EXPECT_OK(width->IsFixed(&fixed));
+  EXPECT_FALSE(fixed);
+  EXPECT_EQ(width->SetLength(5), NS_ERROR_FAILURE);
+  EXPECT_EQ(width->Unfix(), NS_ERROR_FAILURE);
+  ASSERT_OK(width->Fix(&fixed));
+  EXPECT_TRUE(fixed);
+  EXPECT_OK(width->SetLength(5));
+  EXPECT_EQ(TextOf(VariableOf(part, "X3")), "(5, 2)");
+  EXPECT_OK(width->Unfix());
 }
 
 TEST(PartVariable, ReportsAValueThatTheFigureCannotTake) {

@@ -24,9 +24,9 @@ struct Request {
   zdDrivenPoint vertexCopy;
   int vertexIndex = 0;
 
-  explicit Request(zdDrivers drivers) {
+  Request(zdDrivers drivers, double presentScale) {
     for (const zdDriver& driver : drivers) {
-      if (driver.Is(zdKind::Pair)) TakePair(driver);
+      if (driver.Is(zdKind::Pair)) TakePair(driver, presentScale);
       if (driver.Is(zdPointMode::Position)) position.Take(driver);
       if (driver.Is(zdPointMode::VertexCopy)) {
         vertexCopy.Take(driver);
@@ -35,10 +35,13 @@ struct Request {
     }
   }
 
-  void TakePair(const zdDriver& driver) {
+  void TakePair(const zdDriver& driver, double presentScale) {
     if (driver.Second()) rotation = driver.Second();
     if (!driver.First()) return;
-    if (driver.Is(zdPairMode::Scale)) scale = ClampAwayFromZero(*driver.First());
+    // A scale that is only held is kept as it stands, even the zero of a new part.
+    if (driver.Is(zdPairMode::Scale)) {
+      scale = *driver.First() == presentScale ? presentScale : ClampAwayFromZero(*driver.First());
+    }
     if (driver.Is(zdPairMode::Area)) area = NonZero(*driver.First());
     if (driver.Is(zdPairMode::Perimeter)) perimeter = NonZero(*driver.First());
   }
@@ -65,8 +68,8 @@ nsresult zdShapeObject::SolveFor(zdDrivers drivers, zdHandleValues& values,
                                  zdIStateSystemService& service, zdIValueMap& map) const {
   using enum zdSharedHandle;
   NS_ENSURE_TRUE(values.ReadAll(map), NS_ERROR_FAILURE);
-  const Request request(drivers);
   const auto [oldScale, oldRotation] = values[ScaleRotation];
+  const Request request(drivers, oldScale);
   const zdVector2D oldPivot = values[Pivot];
 
   std::optional<double> factor = FindFactor(request, Geometry(), values);

@@ -30,11 +30,16 @@ zdVector2D ApexSketch::ArrivingDirection() const {
   return -Rotated(mBefore.leg.Unit(), mBefore.Sense() * mBefore.sweep);
 }
 
+zdVector2D ApexSketch::LeavingDirection() const {
+  if (side[kLeaving].Length() > 0) return side[kLeaving];
+  return Rotated(-side[kArriving], -mBefore.Sense() * mBefore.sweep);
+}
+
 void ApexSketch::MatchLeg(int leg) {
   if (leg == kLeaving) {
     side[kArriving] = TurnedTo(side[kLeaving], ArrivingDirection());
   } else {
-    side[kLeaving] = TurnedTo(side[kArriving], side[kLeaving]);
+    side[kLeaving] = TurnedTo(side[kArriving], LeavingDirection());
   }
 }
 

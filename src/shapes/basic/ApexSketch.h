@@ -65,6 +65,7 @@ class ApexSketch : protected zdSketch<3> {
 
  private:
   zdVector2D ArrivingDirection() const;
+  zdVector2D LeavingDirection() const;
   /// The arriving leg takes up what the other two sides leave open.
   void CloseTriangle() { side[kArriving] = -side[kLeaving] - side[kChord]; }
 

@@ -29,6 +29,7 @@ class PLinesDragState : ParallelSketch {
     if (HasCornersOnly()) return KeepMean();
     if (given.Side(1) || given.Side(3)) return FollowSegment();
     if (given.Mouse() && given.VertexCount() > 0) return SwingFrom(given.Anchor());
+    if (given.Sides(2, 4)) return FitBetweenLegs();
     CloseRing();
   }
 

@@ -12,6 +12,7 @@ class PLinesModel : public ParallelModel {
   PLinesModel();
 
  private:
+  bool CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) const final;
   void ChooseHeld(zdDrivingList& driving) const override;
 };
 

@@ -59,6 +59,19 @@ void ParallelSketch::FollowSegment() {
   CloseRing();
 }
 
+void ParallelSketch::FitBetweenLegs() {
+  for (const int k : {2, 4}) {
+    if (given.Vertices(k, k + 1)) side[k] = Span(k);
+  }
+  const zdVector2D legs = side[2] + side[4];
+  if (!legs.IsTiny()) {
+    const zdVector2D turned = TurnedTo(side[1], mBefore.TopSense() * legs);
+    side[1] = Dot(turned, side[1]) < 0 ? -turned : turned;
+  }
+  side[3] = -(side[1] + legs);
+  PlaceRing();
+}
+
 void ParallelSketch::CloseRing() {
   const int k = given.Side(4) ? 2 : 4;
   side[k] = -(side[k + 2] + side[3] + side[1]);

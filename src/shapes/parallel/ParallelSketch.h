@@ -35,6 +35,9 @@ class ParallelSketch : protected zdSketch<4> {
   void CarrySegments();
   /// The base or the top is given, and the other turns parallel to it.
   void FollowSegment();
+  /// Both legs are known. They add up to a vector along the base, which turns to it and keeps its
+  /// length.
+  void FitBetweenLegs();
   /// One leg takes up what the other sides have changed: side 4, unless it is given.
   void CloseRing();
 

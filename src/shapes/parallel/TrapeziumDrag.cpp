@@ -51,24 +51,18 @@ class TrapeziumDragState : ParallelSketch {
     const int k = given.Vertex(other) ? AlongLeg(other) : other;
     const int leader = SegmentAt(AlongLeg(k));
     side[leader] = Span(leader);
-    vertex[k] =
-        Meet(k, side[other].Unit(), Heading(leader).Unit()).value_or(vertex[AlongSegment(k)]);
+    const int start = AlongSegment(k);
+    const zdVector2D heading = Heading(leader).Unit();
+    if (const std::optional<zdVector2D> meeting = Meet(k, side[other].Unit(), heading)) {
+      vertex[k] = *meeting;
+    } else if (IsNearZero(Cross(heading, vertex[AlongLeg(k)] - vertex[start]))) {
+      // A leg along the segment's own line meets it everywhere: the segment keeps its length.
+      vertex[k] = vertex[start] + Project(oldVertex[k] - oldVertex[start], heading);
+    } else {
+      vertex[k] = vertex[start];  // One beside that line meets it nowhere, and closes the segment.
+    }
     JoinVertices();
     KeepSliverOfLeg(other);
-  }
-
-  // The two legs add up to a vector along the base, which turns to it and keeps its length.
-  void FitBetweenLegs() {
-    for (const int k : {2, 4}) {
-      if (given.Vertices(k, k + 1)) side[k] = Span(k);
-    }
-    const zdVector2D legs = side[2] + side[4];
-    if (!legs.IsTiny()) {
-      const zdVector2D turned = TurnedTo(side[1], mBefore.TopSense() * legs);
-      side[1] = Dot(turned, side[1]) < 0 ? -turned : turned;
-    }
-    side[3] = -(side[1] + legs);
-    PlaceRing();
   }
 
   // Corner k moves along its segment, and takes its leg with it.

@@ -134,8 +134,9 @@ class RectangleDragState : OppositeSidesSketch {
     const zdVector2D track = side[k - 1].Unit();
     SquareUpTo(k);
     if (slides) {
+      // A side of no length keeps the direction it was squared to, not the fallback x axis.
       const double length = Span(k - 1).Length() * Dot(track, side[k - 1].Unit());
-      SetSide(k - 1, Along(side[k - 1], NonZero(length)));
+      SetSide(k - 1, Along(Arriving(side[k]), NonZero(length)));
     }
     FollowFrom(k);
   }

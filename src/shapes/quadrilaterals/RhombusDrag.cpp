@@ -38,7 +38,6 @@ class RhombusDragState : OppositeSidesSketch {
 
  private:
   void FollowCorner(int k) {
-    if (given.Width() && given.Height()) return KeepAngles(k <= 2 ? 1 : 4);
     if (given.Width() || given.Side(1) || given.Side(3)) return KeepAngles(1);
     if (given.Height() || given.Side(2) || given.Side(4)) return KeepAngles(4);
     if (given.Vertex(k + 1)) return JoinCorners(k);

@@ -4,14 +4,16 @@ namespace zandparts {
 
 RhombusModel::RhombusModel() : zdModel(MakeGeometry(RhombusDrag), /*constraintLimit=*/2) {}
 
-// A drag by size keeps the angles, so it cannot meet a width and a height as a pair.
+// A drag by size keeps the angles, so it cannot meet a width and a height as a pair, whether
+// they come as one variable or as two.
 bool RhombusModel::IsHidden(const zdRole& role) const {
   return zdModel::IsHidden(role) || (role.IsSize() && role.IsWhole());
 }
 
 bool RhombusModel::CheckFixedInputs(const zdVariables& fixed, zdFreeList& free) const {
-  if (zdGiven<4>(fixed).SideCount() > 0) free.RemoveSizes();
-  return CheckSizesAgainstSides(fixed, free);
+  const zdGiven<4> given(fixed);
+  if (given.SideCount() > 0 || given.Size()) free.RemoveSizes();
+  return CheckSizesAgainstSides(fixed, free) && !(given.Width() && given.Height());
 }
 
 void RhombusModel::ChooseHeld(zdDrivingList& driving) const {

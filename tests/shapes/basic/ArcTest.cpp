@@ -117,6 +117,16 @@ TEST(Arc, FollowsItsSidesAndSizes) {
       {"whose width is its diameter", kMajor, {{"WH", 10, 3}}, {{"X1", -3, -4}, {"X2", -3, 4}}},
       {"unless that is too short", kMajor, {{"WH", 2, 3}}, {{"X1", 3, -1}, {"X2", 3, 1}}},
     });
+  // A radius of no length has no direction, so the sweep alone says how the legs lie apart.
+  const Settings pointWithSweep = {{"ThetaInt3", 1.5}, {"SR", 1, 0}};
+  ExpectDrags("ARC", {
+                       {"a new arc keeps its sweep by the first radius", {}, {{"X3-1L", 4}},
+                         {{"ThetaInt3", 0}, {"X2-3L", 4}, {"X1", 4, 0}, {"X2", 4, 0}}},
+                       {"and by the second", {}, {{"X2-3L", 4}},
+                         {{"ThetaInt3", 0}, {"X3-1L", 4}, {"X1-2L", 0}, {"X3", 0, 0}}},
+                       {"so does a point with a sweep", pointWithSweep, {{"X2-3L", 4}},
+                         {{"ThetaInt3", 1.5}, {"X3-1L", 4}, {"X1-2L", 6}, {"X3", 0, 0}}},
+                     });
   ExpectDragFails("ARC", kEmpty, {{"Width", 11}});
   ExpectDragFails("ARC", {}, {{"X1-2L", 1}});
 }

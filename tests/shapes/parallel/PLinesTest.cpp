@@ -39,6 +39,11 @@ TEST(PLines, RefusesWhatIsDetermined) {
                          {"X3 X4 X1-2L", kRefused},
                          {"X2-3X Height", kRefused},
                          {"X1 X3 Width", kRefused},
+                         // A leg alone moves the corner of the top that it does not reach.
+                         {"X2-3", "X1 X3 X2", "X4 X4X"},
+                         {"X4Y", "X2 X3-4", "X2-3 X2-3L"},
+                         {"X4 X2-3", kRefused},
+                         {"X2-3Y X4X", kRefused},
                        });
 }
 
@@ -95,6 +100,10 @@ TEST(PLines, DragsAsTheTrapeziumDoes) {
       {{"X4", 0, 3}}},
     {"to its own side", With(flat, {{"Windedness", 1}}), {{"Height", 3}}, {{"X4", 0, -3}}},
     {"the pivot stays on its leg", onLeg, {{"X3", 3, 2}}, {{"Xpi", 3.5, 1}}},
+    // X1 is held. The legs add up to (-1.2, -1.6), along which the base turns.
+    {"both legs turn the base", kLines, {{"X4-1", -0.2, -2.6}, {"X2-3"}},
+      {{"X1", 0, 0}, {"X2", 2.4, 3.2}, {"X3", 1.4, 4.2}, {"X4", 0.2, 2.6}, {"X3-4L", 2},
+        {"Windedness", 0}}},
   };
   for (const char* keyword : {"PLINES", "TRAPEZIUM"}) {
     SCOPED_TRACE(keyword);

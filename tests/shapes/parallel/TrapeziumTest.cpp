@@ -35,6 +35,8 @@ TEST(Trapezium, FollowsItsCorners) {
 }
 
 TEST(Trapezium, FollowsItsLegs) {
+  const Settings flat = {{"X1", -3, 3}, {"Xpi", -6.5, 3}, {"X3-4L", 5}, {"X1-2", -7, 0},
+    {"SR", 1, 0}, {"PivotLine", 3, 4}};
   ExpectDrags(
     "TRAPEZIUM", {
                    {"the other leg keeps its direction", kRightAngled, {{"X2-3", -2, 3}},
@@ -56,6 +58,11 @@ TEST(Trapezium, FollowsItsLegs) {
                      {{"X2", 6, 0}, {"X3", 5, 1}, {"X4", 1, 1}}},
                    {"or with the height", kIsosceles, {{"X3", 4, 3}, {"Height"}, {"MouseMove"}},
                      {{"X2", 5, 0}, {"X3", 4, 1}, {"X4", 1, 1}}},
+                   // All four on one line, vertices 1 and 4 together: the legs meet the base
+                   // everywhere along it, so vertex 2 stays.
+                   {"a held flat figure stays", flat, {{"X3"}, {"X4-1Y"}, {"MouseMove"}},
+                     {{"X1", -3, 3}, {"X1-2", -7, 0}, {"X4-1", 0, 0}, {"X3-4L", 5},
+                       {"Windedness", 0}, {"Xpi", -6.5, 3}}},
                  });
 }
 

@@ -76,6 +76,8 @@ TEST(Rectangle, FollowsItsCorners) {
 }
 
 TEST(Rectangle, FollowsItsSidesAndSizes) {
+  const Settings flatUpright = {{"X1", -2, 4}, {"Xpi", -2, 8}, {"X4-1L", 4}, {"SR", 1, 0},
+    {"PivotLine", 3, 4}};  // No width: vertices 3 and 4 lie together at (-2, 8).
   ExpectDrags("RECTANGLE",
     {
       {"the base turns it about vertex 1", kFourByTwo, {{"X1-2", 0, 3}}, {{"X4", -2, 0}}},
@@ -99,6 +101,10 @@ TEST(Rectangle, FollowsItsSidesAndSizes) {
       {"from either side", {{"X1-2", 4, 0}}, {{"X2-3L", 3}}, {{"X1", 0, 0}, {"X3", 4, 3}}},
       {"a side of no length does not turn it", kFourByTwo, {{"X2-3", 0, 0}},
         {{"X1-2", 4, 0}, {"Height", 1e-6}}},
+      {"nor does the mouse on a flat one held still", flatUpright,
+        {{"MouseMove"}, {"X4"}, {"X4-1"}, {"X1-2"}},
+        {{"X1", -2, 4}, {"X1-2", 1e-6, 0}, {"X4", -2, 8}, {"Height", 4}, {"Windedness", 0},
+          {"Xpi", -2, 8}}},
     });
 }
 

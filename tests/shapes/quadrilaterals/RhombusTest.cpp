@@ -21,7 +21,10 @@ TEST(Rhombus, ComputesItsVariables) {
 TEST(Rhombus, RefusesWhatIsDetermined) {
   ExpectFree("RHOMBUS", {
                           {"", "Width Height X4-1T", "WH X1-3 X2-4L"},
-                          {"Width", "Height X3", "X1-2 X2-3 X4-1T"},
+                          // Sizes keep the angles, so one size leaves no room for the other.
+                          {"Width", "X3", "Height X1-2 X2-3 X4-1T"},
+                          {"Height", "X3", "Width"},
+                          {"Width Height", kRefused},
                           {"X2-3L", "X2-3T X1", "Width Height X1-2"},
                           {"Width X2-3", kRefused},
                           {"X1 X2 X3", kRefused},
