@@ -30,6 +30,30 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   zdVector2D GetSide(int index) const { return FromUnit(unit->Side(index)); }
   zdVector2D GetMean() const { return corner + FromUnit(unit->Centre()); }
 
+  /// A large polygon compares only the vertices next to the one that reaches furthest out each
+  /// way: no other comes within rounding of them. So the box is the one of all vertices.
+  zdBox GetBounds() const {
+    if (VertexCount() <= kBoundsFromEveryVertex || !IsModest(corner) || !IsModest(base)) {
+      return zdFigure::GetBounds();
+    }
+    const zdVector2D in = Inward(base, windedness);
+    std::optional<zdBox> box;
+    for (const zdVector2D along : {zdVector2D{base.x, in.x}, zdVector2D{base.y, in.y}}) {
+      for (const zdVector2D way : {along, -along}) {
+        const int furthest = VertexTowards(way);
+        for (int step = -2; step <= 2; ++step) {
+          const zdVector2D vertex = GetVertex(RingIndex(furthest + step, VertexCount()));
+          if (box) {
+            box->Include(vertex);
+          } else {
+            box = zdBox::Around(vertex);
+          }
+        }
+      }
+    }
+    return *box;
+  }
+
   double GetArea() const { return unit->Area() * Dot(base, base); }
   double GetPerimeter() const { return VertexCount() * base.Length(); }
   /// A single point has none.
@@ -53,6 +77,19 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   void AfterTransform(const RegularPolygon& before) { base = NonZero(base, before.base); }
 
  private:
+  static constexpr int kBoundsFromEveryVertex = 20;
+
+  /// Far from overflowing, however many vertices there are.
+  static bool IsModest(zdVector2D v) { return std::abs(v.x) < 1e300 && std::abs(v.y) < 1e300; }
+
+  /// The vertex of the unit polygon whose direction from its centre is nearest to `way`. Vertex 1
+  /// lies below the centre, half a step round from straight down.
+  int VertexTowards(zdVector2D way) const {
+    const double step = kTwoPi / VertexCount();
+    const double first = -kHalfPi - step / 2;
+    return 1 + static_cast<int>(std::lround((way.Angle() - first) / step));
+  }
+
   int Wrap(std::uint32_t index) const {
     return RingIndex(static_cast<int>(index % VertexCount()), VertexCount());
   }
