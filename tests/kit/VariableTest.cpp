@@ -145,6 +145,9 @@ TEST(Variables, ReadTheHandlesInOrderUpToTheLastThatTheyNeed) {
   EXPECT_EQ(ReadBy(rectangle, "Area"), "X1 Xpi X4-1L X1-2 ");
   EXPECT_EQ(ReadBy(rectangle, "Rotation"), "X1 Xpi X4-1L X1-2 SR ");
   EXPECT_EQ(ReadBy(rectangle, "X3"), "X1 Xpi X4-1L X1-2 SR PivotLine Windedness ");
+  const Figure pentagon(RegularPolygon(5), {{"X1-2", 1, 0}});
+  EXPECT_EQ(ReadBy(pentagon, "ThetaInt2"), "");
+  EXPECT_EQ(ReadBy(pentagon, "Perimeter"), "X1 Xpi X1-2 ");
 }
 
 TEST(Variables, ReadTheInputsThatTheyAreGiven) {

@@ -4,6 +4,7 @@
 
 #include "UnitPolygon.h"
 #include "figure/zdFigure.h"
+#include "figure/zdHandleSet.h"
 
 namespace zandparts {
 
@@ -75,6 +76,14 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   std::optional<zdVector2D> GetPivotHome(zdPivotLine) const { return GetMean(); }
 
   void AfterTransform(const RegularPolygon& before) { base = NonZero(base, before.base); }
+
+  /// Its angles are those of every polygon with its count, and its sizes are those of its base.
+  std::optional<int> ReadsFor(const zdRole& role, const zdHandleSet& handles) const {
+    if (role.Is(zdKind::InteriorAngle)) return 0;
+    const bool isPerimeter = role.Is(zdPairMode::Perimeter) && role.IsComponent();
+    if (!role.IsSize() && !isPerimeter) return std::nullopt;
+    return handles.ReadsTo(zdRole(zdKind::Vector, zdVectorMode::BetweenVertices, 1, 2));
+  }
 
  private:
   static constexpr int kBoundsFromEveryVertex = 20;
