@@ -31,8 +31,8 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   zdVector2D GetSide(int index) const { return FromUnit(unit->Side(index)); }
   zdVector2D GetMean() const { return corner + FromUnit(unit->Centre()); }
 
-  /// A large polygon compares only the vertices next to the one that reaches furthest out each
-  /// way: no other comes within rounding of them. So the box is the one of all vertices.
+  /// A large polygon compares only the vertices on either side of the one that reaches furthest
+  /// out each way: no other comes within rounding of them. So the box is the one of all vertices.
   zdBox GetBounds() const {
     if (VertexCount() <= kBoundsFromEveryVertex || !IsModest(corner) || !IsModest(base)) {
       return zdFigure::GetBounds();
@@ -40,9 +40,11 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
     const zdVector2D in = Inward(base, windedness);
     std::optional<zdBox> box;
     for (const zdVector2D along : {zdVector2D{base.x, in.x}, zdVector2D{base.y, in.y}}) {
-      for (const zdVector2D way : {along, -along}) {
-        const int furthest = VertexTowards(way);
-        for (int step = -2; step <= 2; ++step) {
+      // It reaches furthest back half a turn round from where it reaches furthest forward.
+      const double forward = PlaceTowards(along);
+      for (const double place : {forward, forward + VertexCount() / 2.0}) {
+        const int furthest = 1 + static_cast<int>(std::lround(place));
+        for (int step = -1; step <= 1; ++step) {
           const zdVector2D vertex = GetVertex(RingIndex(furthest + step, VertexCount()));
           if (box) {
             box->Include(vertex);
@@ -91,12 +93,11 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   /// Far from overflowing, however many vertices there are.
   static bool IsModest(zdVector2D v) { return std::abs(v.x) < 1e300 && std::abs(v.y) < 1e300; }
 
-  /// The vertex of the unit polygon whose direction from its centre is nearest to `way`. Vertex 1
-  /// lies below the centre, half a step round from straight down.
-  int VertexTowards(zdVector2D way) const {
+  /// How many steps round from vertex 1 the unit polygon lies furthest along `way`, where vertex 1
+  /// lies below its centre, half a step round from straight down.
+  double PlaceTowards(zdVector2D way) const {
     const double step = kTwoPi / VertexCount();
-    const double first = -kHalfPi - step / 2;
-    return 1 + static_cast<int>(std::lround((way.Angle() - first) / step));
+    return (way.Angle() + kHalfPi + step / 2) / step;
   }
 
   int Wrap(std::uint32_t index) const {
