@@ -168,7 +168,7 @@ Floor FloorOfCompute(const Figure& figure, const Subject& subject, const std::st
                      bool strict) {
   Floor floor;
   if (subject.IsUserPolygon() && computed == subject.vertex) {
-    floor.fetched = Floor::Named(figure, computed);
+    floor.read = Floor::Named(figure, computed);  // Handed out as it is, once it proves finite.
   } else {
     floor.read = Floor::Named(figure, strict ? NeededHandles(subject, computed) : figure.Handles());
     floor.made = Floor::Named(figure, computed);

@@ -82,10 +82,6 @@ void Floor::Apply(zdIStateSystemService& service, zdIValueMap& handles, zdIValue
     std::int32_t index = 0;
     handles.IndexOf(entry.variable, &index);
   }
-  for (const Entry& entry : fetched) {
-    nsCOMPtr<zdIValue> value;
-    handles.GetValueOf(entry.variable, getter_AddRefs(value));
-  }
   for (const Entry& entry : drivers) Read(entry, *driven);
   for (const Entry& entry : stored) handles.SetValueOf(entry.variable, Make(service, entry.type));
   for (const Entry& entry : made) Make(service, entry.type);

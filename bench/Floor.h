@@ -23,7 +23,6 @@ struct Floor {
 
   Entries read;     // Handles whose numbers are needed.
   Entries present;  // Handles that need only be found in the map.
-  Entries fetched;  // Handles whose value is handed out as it is.
   Entries drivers;
   Entries stored;  // Results that are made and stored.
   Entries made;    // Results that are made and handed out.

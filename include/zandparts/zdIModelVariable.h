@@ -31,9 +31,10 @@ class zdIModelVariable : public nsISupports {
   /// Which of the kind interfaces below the variable has.
   NS_IMETHOD_(zdKind) GetKind() = 0;
   /// Replaces the list of handles that Compute reads, and holds them until Detach. NS_ERROR_FAILURE
-  /// if it has anything but this model's variables.
+  /// if it has anything but this model's variables, or the variable has been detached.
   NS_IMETHOD SetInputs(zdIVariableList* handles) = 0;
-  /// Drops the inputs and every link, which would otherwise keep the variables alive in rings.
+  /// Drops the inputs and every link, which would otherwise keep the variables alive in rings. The
+  /// model does this as it dies; from then on the variable takes no inputs or links.
   NS_IMETHOD_(void) Detach() = 0;
 };
 

@@ -73,7 +73,6 @@ class zdILengthVariable : public zdIVariable {
   static constexpr nsIID kIID = "1F94C428-4AB0-4E77-8C5F-C3532BEDBA34"_id;
 
   NS_IMETHOD GetLength(double* length) = 0;
-  /// Passes a negative number on to the figure.
   NS_IMETHOD SetLength(double length) = 0;
 };
 

@@ -27,15 +27,14 @@ nsresult Timermanager::AddVariable(std::uint32_t interval, zdITimerVariable** va
 }
 
 nsresult Timermanager::RunTimerAt(std::uint32_t period) {
-  if (mTimer) {
-    NS_TRY(mTimer->SetDelay(period));
-  } else {
+  if (!mTimer) {
     nsresult created = NS_OK;
     const auto timer = do_CreateInstance<nsITimer>(NS_TIMER_CONTRACTID, &created);
     NS_TRY(created);
     NS_TRY(timer->InitWithCallback(this, period, nsITimer::TYPE_REPEATING_PRECISE));
-    mTimer = timer;
+    mTimer = timer;  // It runs now, so a later request sets the period of this one.
   }
+  NS_TRY(mTimer->SetDelay(period));
   mPeriod = period;
   return NS_OK;
 }

@@ -1,7 +1,5 @@
 #include "zdPartVariable.h"
 
-#include <cmath>
-
 #include "zdStateSystem.h"
 #include "zdValueText.h"
 
@@ -87,30 +85,23 @@ nsresult zdPartVariable::Change(nsCOMPtr<zdIValue> value) {
   return result;
 }
 
-template <class Factory, class... Numbers>
-nsresult zdPartVariable::Set(Factory factory, Numbers... numbers) {
-  NS_ENSURE_TRUE(mFixed && mBound && (std::isfinite(numbers) && ...), NS_ERROR_FAILURE);
+nsresult zdPartVariable::Set(zdValueType type, double first, double second) {
+  NS_ENSURE_TRUE(mFixed && mBound, NS_ERROR_FAILURE);
   zdStateSystem service;
   NS_ENSURE_TRUE(NS_SUCCEEDED(FindStateSystemByContract(service)), NS_ERROR_FAILURE);
   nsCOMPtr<zdIValue> value;
-  NS_TRY((*service.*factory)(numbers..., getter_AddRefs(value)));
+  NS_TRY(MakeValueFromNumbers(*service, type, first, second, getter_AddRefs(value)));
   return Change(value);
 }
 
-NS_IMETHODIMP zdPartVariable::SetReal(double value) {
-  return Set(&zdIStateSystemService::CreateRealValue, value);
-}
+NS_IMETHODIMP zdPartVariable::SetReal(double value) { return Set(zdValueType::Real, value); }
 
-NS_IMETHODIMP zdPartVariable::SetPoint(double x, double y) {
-  return Set(&zdIStateSystemService::CreatePointValue, x, y);
-}
+NS_IMETHODIMP zdPartVariable::SetPoint(double x, double y) { return Set(zdValueType::Point, x, y); }
 
-NS_IMETHODIMP zdPartVariable::SetLength(double length) {
-  return Set(&zdIStateSystemService::CreateLengthValue, length);
-}
+NS_IMETHODIMP zdPartVariable::SetLength(double length) { return Set(zdValueType::Length, length); }
 
 NS_IMETHODIMP zdPartVariable::SetPair(std::int32_t first, std::int32_t second) {
-  return Set(&zdIStateSystemService::CreateIntegerPairValue, first, second);
+  return Set(zdValueType::IntegerPair, first, second);
 }
 
 NS_IMETHODIMP zdPartVariable::SetValueText(const nsAString& text) {

@@ -63,8 +63,8 @@ class zdPartVariable final
 
   template <class Face, class Owner, class Number>
   nsresult Get(nsresult (NS_STDCALL Owner::*getter)(Number*), Number* number) const;
-  template <class Factory, class... Numbers>
-  nsresult Set(Factory factory, Numbers... numbers);
+  /// Sets a value that its text could have given.
+  nsresult Set(zdValueType type, double first, double second = 0);
   nsresult Change(nsCOMPtr<zdIValue> value);
 
   zdObservers mObservers;

@@ -13,13 +13,28 @@ namespace {
 constexpr int kBaseByPrefix = 0;  // Decimal, hexadecimal after "0x", octal after "0".
 constexpr int kDecimal = 10;
 
-std::optional<std::int32_t> ParseCount(const nsCString& text, int base) {
+/// Whatever its size: whether a value can hold it is for the type to say.
+std::optional<double> ParseCount(const nsCString& text, int base) {
   char* end = nullptr;
   const long long number = std::strtoll(text.c_str(), &end, base);
-  if (end == text.c_str() || number < 0 || number > std::numeric_limits<std::int32_t>::max()) {
-    return std::nullopt;
+  if (end == text.c_str()) return std::nullopt;
+  return static_cast<double>(number);
+}
+
+/// The numbers that a value of the type can hold, whether they were typed or given as numbers.
+bool Admits(zdValueType type, double first, double second) {
+  const auto isCount = [](double number) {
+    return number >= 0 && number <= std::numeric_limits<std::int32_t>::max();
+  };
+  switch (type) {
+    case zdValueType::Integer: return isCount(first);
+    case zdValueType::IntegerPair: return isCount(first) && isCount(second);
+    case zdValueType::Length: return std::isfinite(first) && first >= 0;
+    case zdValueType::Real: return std::isfinite(first);
+    case zdValueType::Point:
+    case zdValueType::SizePair: return std::isfinite(first) && std::isfinite(second);
+    default: return false;
   }
-  return static_cast<std::int32_t>(number);
 }
 
 /// Reads what strtod would, but with a decimal point whatever the host's locale is: that is how
@@ -28,17 +43,39 @@ std::optional<double> ParseReal(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
   const bool isNegative = text.starts_with('-');
   if (isNegative || text.starts_with('+')) text.remove_prefix(1);
-  const bool isHex = text.starts_with("0x") || text.starts_with("0X");
-  if (isHex) text.remove_prefix(2);
   double number = 0;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), number,
-                                    isHex ? std::chars_format::hex : std::chars_format::general);
-  if (read.ec != std::errc() || text.starts_with('-') || !std::isfinite(number))
+  const auto read = [&number](std::string_view digits, std::chars_format format) {  // No sign.
+    const char* end = digits.data() + digits.size();
+    return !digits.starts_with('-') &&
+           std::from_chars(digits.data(), end, number, format).ec == std::errc();
+  };
+  // Without a hexadecimal digit after it, "0x" is the number 0 followed by an "x".
+  const bool isHex = text.starts_with("0x") || text.starts_with("0X");
+  if (!(isHex && read(text.substr(2), std::chars_format::hex)) &&
+      !read(text, std::chars_format::general)) {
     return std::nullopt;
+  }
+  if (!std::isfinite(number)) return std::nullopt;
   return isNegative ? -number : number;
 }
 
 }  // namespace
+
+nsresult MakeValueFromNumbers(zdIStateSystemService& service, zdValueType type, double first,
+                              double second, zdIValue** value) {
+  NS_ENSURE_TRUE(Admits(type, first, second), NS_ERROR_FAILURE);
+  const auto count = [](double number) { return static_cast<std::int32_t>(number); };
+  switch (type) {
+    case zdValueType::Integer: return service.CreateIntegerValue(count(first), value);
+    case zdValueType::Real: return service.CreateRealValue(first, value);
+    case zdValueType::Length: return service.CreateLengthValue(first, value);
+    case zdValueType::IntegerPair:
+      return service.CreateIntegerPairValue(count(first), count(second), value);
+    case zdValueType::Point: return service.CreatePointValue(first, second, value);
+    case zdValueType::SizePair: return service.CreateSizePairValue(first, second, value);
+    default: return NS_ERROR_FAILURE;
+  }
+}
 
 nsresult MakeValueFromText(zdIStateSystemService& service, zdValueType type, const nsAString& text,
                            zdIValue** value) {
@@ -46,35 +83,25 @@ nsresult MakeValueFromText(zdIStateSystemService& service, zdValueType type, con
   std::string_view rest = narrow;
   const auto nextToken = [&rest] { return nsCString(nsCRT::strtok(rest, "() ,")); };
 
+  std::optional<double> first;
+  std::optional<double> second = 0;
   switch (type) {
-    case zdValueType::Integer: {
-      const auto number = ParseCount(narrow, kBaseByPrefix);
-      return number ? service.CreateIntegerValue(*number, value) : NS_ERROR_FAILURE;
-    }
-    case zdValueType::Real: {
-      const auto number = ParseReal(narrow);
-      return number ? service.CreateRealValue(*number, value) : NS_ERROR_FAILURE;
-    }
-    case zdValueType::Length: {
-      const auto length = ParseReal(narrow);
-      return length && *length >= 0 ? service.CreateLengthValue(*length, value) : NS_ERROR_FAILURE;
-    }
-    case zdValueType::IntegerPair: {
-      const auto first = ParseCount(nextToken(), kDecimal);
-      const auto second = ParseCount(nextToken(), kDecimal);
-      NS_ENSURE_TRUE(first && second, NS_ERROR_FAILURE);
-      return service.CreateIntegerPairValue(*first, *second, value);
-    }
+    case zdValueType::Integer: first = ParseCount(narrow, kBaseByPrefix); break;
+    case zdValueType::Real:
+    case zdValueType::Length: first = ParseReal(narrow); break;
+    case zdValueType::IntegerPair:
+      first = ParseCount(nextToken(), kDecimal);
+      second = ParseCount(nextToken(), kDecimal);
+      break;
     case zdValueType::Point:
-    case zdValueType::SizePair: {
-      const auto first = ParseReal(nextToken());
-      const auto second = ParseReal(nextToken());
-      NS_ENSURE_TRUE(first && second, NS_ERROR_FAILURE);
-      return type == zdValueType::Point ? service.CreatePointValue(*first, *second, value)
-                                        : service.CreateSizePairValue(*first, *second, value);
-    }
+    case zdValueType::SizePair:
+      first = ParseReal(nextToken());
+      second = ParseReal(nextToken());
+      break;
     default: return NS_ERROR_FAILURE;
   }
+  NS_ENSURE_TRUE(first && second, NS_ERROR_FAILURE);
+  return MakeValueFromNumbers(service, type, *first, *second, value);
 }
 
 }  // namespace zandparts

@@ -74,12 +74,27 @@ TEST(Driving, AddsWhatASolverNeeds) {
                            });
 }
 
+/// A host's own variable, which has the same interface as the library's.
+class HostVariable final : public nsImplements<zdIStateVariable> {
+ public:
+  NS_IMETHOD GetName(nsAString& name) override {
+    name.assign(u"X1");
+    return NS_OK;
+  }
+  NS_IMETHOD GetValueType(zdValueType* type) override {
+    return NS_Answer(type, zdValueType::Point);
+  }
+  NS_IMETHOD GetCategory(std::int32_t* category) override { return NS_Answer(category, 3); }
+  NS_IMETHOD Compute(zdIValueMap*, zdIValue**) override { return NS_ERROR_FAILURE; }
+};
+
 TEST(Driving, RefusesWhatIsNotTheModelsOwn) {
   const Figure line("LINE");
   const Figure circle("CIRCLE");
   nsCOMPtr<zdIModelObject> solver;
   nsCOMPtr<zdIVariableList> free;
-  for (const auto& stranger : {nsCOMPtr<zdIStateVariable>(), circle.Variable("PivotLine")}) {
+  for (const auto& stranger : {nsCOMPtr<zdIStateVariable>(), circle.Variable("PivotLine"),
+         nsCOMPtr<zdIStateVariable>(new HostVariable)}) {
     const auto list = line.List("Xpi");
     ASSERT_OK(list->AppendElement(stranger));
     EXPECT_EQ(line.Model()->CreateModelInput(list, getter_AddRefs(solver)), NS_ERROR_FAILURE);

@@ -59,6 +59,18 @@ TEST(Variables, KnowTheirKindTypeAndCategory) {
   }
 }
 
+TEST(Variables, AnswerForTheirFourFacesAlone) {
+  const auto variable = Figure("LINE").Variable("X1");
+  const nsIID others[] = {zdIModel::kIID, zdIVectorKind::kIID,
+    "5F0B6C1E-7A43-4D0B-9C55-2E8D41A7B9D3"_id,  // one that the library once kept for itself
+    "00000000-0000-0000-0000-000000000001"_id};
+  for (const nsIID& iid : others) {
+    void* face = &face;
+    EXPECT_EQ(variable->QueryInterface(iid, &face), NS_ERROR_NO_INTERFACE);
+    EXPECT_EQ(face, nullptr);
+  }
+}
+
 TEST(Variables, AreLinked) {
   const Figure figure("RECTANGLE");
   const auto copy = As<zdIPointKind>(figure, "X4SR");
@@ -165,6 +177,29 @@ TEST(Variables, DoWithoutALinkThatTheHostHasCutOrLedAstray) {
   As<zdICoordinateKind>(triangle, "X1X")->SetLink(As<zdICoordinateKind>(larger, "X9Y"));
   As<zdIModelVariable>(triangle, "X2X")->Detach();
   EXPECT_EQ(triangle.Driving("X1X X2X"), "X1X X2X X3");
+}
+
+TEST(Variables, TakeNoReferencesOnceTheirModelIsGone) {
+  nsCOMPtr<zdIModel> circle = Shape("CIRCLE").NewModel();
+  nsCOMPtr<zdIModel> polygon = UserPolygon(3).NewModel();
+  nsCOMPtr<zdIVariableList> handles;
+  nsCOMPtr<zdIStateVariable> pivot;
+  nsCOMPtr<zdIStateVariable> corner;
+  Require(circle->GetHandles(getter_AddRefs(handles)));
+  Require(circle->GetParameter(u"Xpi", getter_AddRefs(pivot)));
+  Require(polygon->GetParameter(u"X1", getter_AddRefs(corner)));
+  circle = nullptr;
+  polygon = nullptr;
+
+  // Either would hold the variable in a ring of its own, which nothing would ever cut.
+  EXPECT_EQ(do_QueryInterface<zdIModelVariable>(pivot)->SetInputs(handles), NS_ERROR_FAILURE);
+  const auto point = do_QueryInterface<zdIPointKind>(corner);
+  point->SetLink(point);
+  EXPECT_EQ(point->GetLink(), nullptr);
+  nsCOMPtr<zdIValueMap> map;
+  nsCOMPtr<zdIValue> value;
+  Require(StateSystem()->CreateValueList(handles, getter_AddRefs(map)));
+  EXPECT_EQ(pivot->Compute(map, getter_AddRefs(value)), NS_ERROR_FAILURE);
 }
 
 TEST(Variables, MeasureAnExtent) {

@@ -100,6 +100,7 @@ TEST(Module, FailsCleanlyWithoutAStateSystem) {
   const Figure circle("CIRCLE");
   const Figure::Drag drag = circle.Prepare({{"Xr", 1, 0}});
   const auto driven = circle.List("Xr");
+  const auto twice = circle.List("Xr Xr");
   const auto part = NewPart("CIRCLE");
   Restart(/*withStateSystem=*/false);
 
@@ -109,6 +110,10 @@ TEST(Module, FailsCleanlyWithoutAStateSystem) {
   EXPECT_EQ(circle.Variable("Xr")->Compute(circle.Values(), getter_AddRefs(value)), kLookUpFailure);
   EXPECT_EQ(drag.solver->Solve(circle.Values(), drag.driven), kLookUpFailure);
   EXPECT_EQ(circle.Model()->CreateModelInput(driven, getter_AddRefs(solver)), kLookUpFailure);
+  nsCOMPtr<zdIVariableList> free;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(circle.Model()->GetFreeVariables(twice, getter_AddRefs(free)), kLookUpFailure);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Failed to get service");
   EXPECT_EQ(part->SetStateText(u""), NS_ERROR_FAILURE);
   nsCOMPtr<zdIPart> another;
   EXPECT_EQ(Parts()->CreatePart(u"CIRCLE", getter_AddRefs(another)), NS_ERROR_FAILURE);

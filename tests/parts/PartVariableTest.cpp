@@ -3,6 +3,7 @@
 #include <zandparts/zdIParticipant.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Host.h"
 
@@ -129,6 +130,9 @@ TEST_F(BoundToListener, ReadsTextByTheTypeOfTheValue) {
     {Real, u" -3px", "-3"},
     {Real, u"+2.5e1", "25"},
     {Real, u"-0x10", "-16"},
+    {Real, u"0x", "0"},
+    {Integer, u"0x", "0"},
+    {Point, u"0xy 0x1", "(0, 1)"},
     {Length, u"0", "0"},
     {IntegerPair, u"010,2", "(10, 2)"},
     {Point, u"(3, 4)", "(3, 4)"},
@@ -157,6 +161,22 @@ TEST_F(BoundToListener, ReadsTextByTheTypeOfTheValue) {
   }
 }
 
+TEST_F(BoundToListener, SetsByNumberOnlyWhatItWouldReadAsText) {
+  const auto pair = do_QueryInterface<zdIIntPairVariable>(mVariable);
+  const auto length = do_QueryInterface<zdILengthVariable>(mVariable);
+  ASSERT_OK(mVariable->Fix(&mAnswer));
+  ASSERT_OK(pair->SetPair(0, 2));
+  mListener->Heard();
+  EXPECT_EQ(pair->SetPair(-1, 2), NS_ERROR_FAILURE);
+  EXPECT_EQ(pair->SetPair(2, std::numeric_limits<std::int32_t>::min()), NS_ERROR_FAILURE);
+  EXPECT_EQ(length->SetLength(-0.5), NS_ERROR_FAILURE);
+  EXPECT_EQ(length->SetLength(NAN), NS_ERROR_FAILURE);
+  EXPECT_EQ(mListener->Heard(), "");
+  EXPECT_EQ(Pending(), "(0, 2)");
+  ASSERT_OK(length->SetLength(0));
+  EXPECT_EQ(Pending(), "0");
+}
+
 TEST_F(BoundToListener, PassesOnWhatTheHostKnows) {
   zdValueType type{};
   std::int32_t number = 0;
@@ -180,7 +200,11 @@ TEST(PartVariable, IsReadAndSetByType) {
   ASSERT_OK(FixedAs<zdIPointVariable>(part, "WH")->SetPoint(6, 3));
   ASSERT_OK(FixedAs<zdILengthVariable>(part, "Width")->SetLength(5));
   ASSERT_OK(FixedAs<zdIRealVariable>(part, "X3Y")->SetReal(-1));
-  ASSERT_OK(FixedAs<zdIIntPairVariable>(part, "PivotLine")->SetPair(2, 3));
+  {
+    const auto pivotLine = FixedAs<zdIIntPairVariable>(part, "PivotLine");
+    ASSERT_OK(pivotLine->SetPair(2, 3));
+    EXPECT_EQ(pivotLine->SetPair(-1, 2), NS_ERROR_FAILURE);
+  }
 
   double number = 0;
   std::int32_t integer = 0;

@@ -172,6 +172,7 @@ TEST_F(Timermanager, IsLeftAsItWasWhenThePlatformTimerFails) {
 
   expectFailureAt(FaultyTimer::Stage::Create);
   expectFailureAt(FaultyTimer::Stage::Start);
+  expectFailureAt(FaultyTimer::Stage::SetDelay);  // The first start sets the period too.
   const auto observer = Observe(Get(100));
   expectFailureAt(FaultyTimer::Stage::SetDelay);
   RunFor(200);

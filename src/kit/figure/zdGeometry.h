@@ -9,7 +9,8 @@
 namespace zandparts {
 
 /// A figure as the plumbing sees it: functions over the numbers of its handles. zdGeometryOf makes
-/// one from a figure's value type. It holds no variables, and outlives the model if they do.
+/// one from a figure's value type. It holds no variables, and outlives the model if they do; but
+/// while the model lives, it knows them.
 class zdGeometry {
  public:
   virtual ~zdGeometry() = default;
@@ -39,6 +40,13 @@ class zdGeometry {
 
   /// Reshapes the figure and puts its pivot back; false if the drivers leave it undefined.
   virtual bool Drag(zdHandleValues& values, zdDrivers drivers) const = 0;
+
+  /// The model's variables, which the model enrols when it has declared them and strikes off as it
+  /// dies. Each model has a geometry of its own, so this tells whose variable a face is.
+  zdRoster& Roster() const { return mRoster; }
+
+ private:
+  mutable zdRoster mRoster;
 };
 
 }  // namespace zandparts

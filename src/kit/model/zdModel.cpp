@@ -12,6 +12,7 @@ void zdModel::Initialize() {
   if (zdStateSystem service; NS_FAILED(FindStateSystemByContract(service))) return;
   zdDeclarer declare(mGeometry, mVariables);
   DeclareVariables(declare);
+  mGeometry->Roster().Enrol(mVariables);
   mHandles = std::make_shared<zdHandleSet>(*mGeometry, mVariables);
   for (zdVariableBase* variable : mVariables) {
     variable->SetInputs(mHandles);
@@ -20,6 +21,7 @@ void zdModel::Initialize() {
 }
 
 void zdModel::ClearVariables() {
+  mGeometry->Roster().Clear();
   for (zdVariableBase* variable : mVariables) variable->Detach();
 }
 
@@ -29,14 +31,18 @@ bool zdModel::IsHidden(const zdRole& role) const {
 
 // Lists
 
-nsresult zdModel::Publish(const zdVariables& variables, zdIVariableList** list) const {
-  NS_ENSURE_ARG_POINTER(list);
-  nsCOMPtr<zdIVariableList> made;
-  if (const nsresult result = NewHostList(made); NS_FAILED(result)) {
+nsresult zdModel::NewList(nsCOMPtr<zdIVariableList>& list) const {
+  if (const nsresult result = NewHostList(list); NS_FAILED(result)) {
     std::fputs("Failed to get service", stdout);
     return result;
   }
-  NS_ENSURE_TRUE(!mVariables.empty(), NS_ERROR_FAILURE);
+  return mVariables.empty() ? NS_ERROR_FAILURE : NS_OK;
+}
+
+nsresult zdModel::Publish(const zdVariables& variables, zdIVariableList** list) const {
+  NS_ENSURE_ARG_POINTER(list);
+  nsCOMPtr<zdIVariableList> made;
+  NS_TRY(NewList(made));
   NS_TRY(FillHostList(*made, variables));
   return NS_HandOut(list, made);
 }
@@ -87,10 +93,16 @@ std::optional<zdFreeList> zdModel::FindFree(const zdVariables& fixed) const {
 NS_IMETHODIMP zdModel::GetFreeVariables(zdIVariableList* fixed, zdIVariableList** free) {
   NS_ENSURE_ARG_POINTER(fixed && free);
   return NS_Guard([&] {
+    // The list to hand out is made first, so that a host without a state system hears of it even
+    // when it asks about a set that would be refused.
+    nsCOMPtr<zdIVariableList> made;
+    NS_TRY(NewList(made));
     zdVariables variables;
     NS_TRY(ReadHostList(*fixed, *mGeometry, variables));
     const std::optional<zdFreeList> found = FindFree(variables);
-    return found ? Publish(found->Variables(), free) : NS_ERROR_FAILURE;
+    NS_ENSURE_TRUE(found, NS_ERROR_FAILURE);
+    NS_TRY(FillHostList(*made, found->Variables()));
+    return NS_HandOut(free, made);
   });
 }
 

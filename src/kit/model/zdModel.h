@@ -56,6 +56,9 @@ class zdModel : public zdObject<zdIModel> {
 
   nsresult Find(const nsAString& name, zdVariableBase*& variable) const;
   std::optional<zdFreeList> FindFree(const zdVariables& fixed) const;
+  /// A new host list; fails, and says so, without a state system, and fails for a model that has no
+  /// variables.
+  nsresult NewList(nsCOMPtr<zdIVariableList>& list) const;
   nsresult Publish(const zdVariables& variables, zdIVariableList** list) const;
 
   const std::shared_ptr<const zdGeometry> mGeometry;

@@ -1,5 +1,6 @@
 #include "variables/zdHostList.h"
 
+#include "figure/zdGeometry.h"
 #include "zdStateSystem.h"
 
 namespace zandparts {
@@ -10,8 +11,8 @@ nsresult ReadHostList(zdIVariableList& list, const zdGeometry& geometry, zdVaria
   for (std::uint32_t i = 0; i < count; ++i) {
     nsCOMPtr<zdIStateVariable> entry;
     NS_TRY(list.GetElementAt(i, getter_AddRefs(entry)));
-    zdVariableBase* variable = zdVariableBase::From(entry);
-    NS_ENSURE_TRUE(variable && &variable->Geometry() == &geometry, NS_ERROR_FAILURE);
+    zdVariableBase* variable = geometry.Roster().Find(entry);
+    NS_ENSURE_TRUE(variable, NS_ERROR_FAILURE);
     variables.push_back(variable);
   }
   return NS_OK;

@@ -8,22 +8,13 @@
 
 namespace zandparts {
 
-zdVariableBase* zdVariableBase::From(nsISupports* face) {
-  return do_QueryInterface<zdVariableBase>(face);
-}
-
 zdVariableBase* zdVariableBase::Sibling(nsISupports* face) const {
-  zdVariableBase* other = From(face);
-  return other && other->mGeometry == mGeometry ? other : nullptr;
+  return mGeometry->Roster().Find(face);
 }
 
 zdVariableBase* zdVariableBase::NextVertex() const {
   const zdVariableBase* point = IsWhole() ? this : Sibling(mSource);
   return point ? point->Link() : nullptr;
-}
-
-void* zdVariableBase::FindFace(const nsIID& iid) {
-  return iid == kIID ? this : zdObject::FindFace(iid);
 }
 
 NS_IMETHODIMP zdVariableBase::GetName(nsAString& name) {
@@ -45,6 +36,7 @@ NS_IMETHODIMP zdVariableBase::Compute(zdIValueMap* handles, zdIValue** value) {
 }
 
 NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {
+  NS_ENSURE_TRUE(!handles || !mDetached, NS_ERROR_FAILURE);
   return NS_Guard([&] {
     zdVariables variables;
     if (handles) NS_TRY(ReadHostList(*handles, *mGeometry, variables));
@@ -59,9 +51,27 @@ void zdVariableBase::SetInputs(std::shared_ptr<const zdHandleSet> inputs) {
 }
 
 NS_IMETHODIMP_(void) zdVariableBase::Detach() {
+  mDetached = true;
   mLink = nullptr;
   mSource = nullptr;
   mInputs = nullptr;
+}
+
+namespace {
+
+zdIStateVariable* Identity(zdVariableBase* variable) { return variable; }
+
+}  // namespace
+
+void zdRoster::Enrol(const zdVariables& variables) {
+  mMembers.assign(variables.begin(), variables.end());
+  std::ranges::sort(mMembers, std::less<>(), Identity);
+}
+
+zdVariableBase* zdRoster::Find(nsISupports* face) const {
+  const nsCOMPtr<zdIStateVariable> identity = do_QueryInterface<zdIStateVariable>(face);
+  const auto found = std::ranges::lower_bound(mMembers, identity.get(), std::less<>(), Identity);
+  return found != mMembers.end() && Identity(*found) == identity ? *found : nullptr;
 }
 
 zdVariableBase* FindByRole(const zdVariables& variables, const zdRole& role) {

@@ -18,12 +18,6 @@ class zdHandleSet;
 /// and the map to the figure's geometry.
 class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, public zdRole {
  public:
-  /// Known to the library alone, which tells its own variables from a host's by it.
-  static constexpr nsIID kIID = "5F0B6C1E-7A43-4D0B-9C55-2E8D41A7B9D3"_id;
-
-  /// The variable behind any of its faces, without a new reference; null if it is not one of ours.
-  static zdVariableBase* From(nsISupports* face);
-
   zdVariableBase(std::string name, const zdRole& role, std::shared_ptr<const zdGeometry> geometry)
       : zdRole(role), mName(std::move(name)), mGeometry(std::move(geometry)) {}
 
@@ -40,8 +34,6 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   void SetInputs(std::shared_ptr<const zdHandleSet> inputs);
 
   const std::string& Name() const { return mName; }
-  /// Each model has a geometry of its own, so this also says whose variable this is.
-  const zdGeometry& Geometry() const { return *mGeometry; }
   /// The next vertex of a point, or the partner of a component. A host can cut a link or lead it to
   /// another model; then, as when there never was one, this is null.
   zdVariableBase* Link() const { return Sibling(mLink); }
@@ -49,7 +41,9 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   zdVariableBase* NextVertex() const;
 
  protected:
-  void* FindFace(const nsIID& iid) override;
+  void SetLinkFace(nsISupports* link) {
+    if (!mDetached) mLink = link;
+  }
 
   // The kind faces of the variables that GetSource and GetLink answer with.
   nsCOMPtr<nsISupports> mSource;
@@ -62,9 +56,25 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   const std::shared_ptr<const zdGeometry> mGeometry;
   std::shared_ptr<const zdHandleSet> mInputs;
   int mReads = 0;  // How many of the inputs the value needs.
+  // Once its model is gone, a variable could hold a link or an input only in a ring that nothing
+  // would cut, and so it takes none.
+  bool mDetached = false;
 };
 
 using zdVariables = std::vector<nsCOMPtr<zdVariableBase>>;
+
+/// The variables of a model while it lives. A host's object can have every interface that a
+/// variable has, so the library knows its own by their identity alone.
+class zdRoster {
+ public:
+  void Enrol(const zdVariables& variables);
+  void Clear() { mMembers.clear(); }
+  /// The variable behind any of its faces, without a new reference; null if it is not enrolled.
+  zdVariableBase* Find(nsISupports* face) const;
+
+ private:
+  std::vector<zdVariableBase*> mMembers;  // In the order of their identities' addresses.
+};
 
 /// Null if none of the variables has that role.
 zdVariableBase* FindByRole(const zdVariables& variables, const zdRole& role);

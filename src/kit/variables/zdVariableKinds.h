@@ -66,7 +66,7 @@ class zdComponentVariable final : public zdPartialVariable<Interface, Mode, Whol
   using zdPartialVariable<Interface, Mode, WholeFace>::zdPartialVariable;
 
   NS_IMETHOD_(Interface*) GetLink() override { return this->template LinkAs<Interface>(); }
-  NS_IMETHOD_(void) SetLink(Interface* partner) override { this->mLink = partner; }
+  NS_IMETHOD_(void) SetLink(Interface* partner) override { this->SetLinkFace(partner); }
 };
 
 class zdPointVariableBase final : public zdModeVariable<zdIPointKind, zdPointMode> {
@@ -75,7 +75,7 @@ class zdPointVariableBase final : public zdModeVariable<zdIPointKind, zdPointMod
 
   NS_IMETHOD_(std::int32_t) GetSource() override { return VertexIndex(); }
   NS_IMETHOD_(zdIPointKind*) GetLink() override { return LinkAs<zdIPointKind>(); }
-  NS_IMETHOD_(void) SetLink(zdIPointKind* next) override { mLink = next; }
+  NS_IMETHOD_(void) SetLink(zdIPointKind* next) override { SetLinkFace(next); }
 };
 
 class zdVectorVariableBase final : public zdModeVariable<zdIVectorKind, zdVectorMode> {

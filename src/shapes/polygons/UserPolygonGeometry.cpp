@@ -42,7 +42,12 @@ nsresult UserPolygonGeometry::Compute(const zdRole& role, const zdHandleSet& han
                                       zdIStateSystemService& service, zdIValueMap& map,
                                       zdIValue** value) const {
   if (role.IsVertex() && role.IsWhole()) {
-    return NS_HandOut(value, ValueAt(role.VertexIndex(), handles, map));
+    // The map's own value, as long as it is one that this compute could have made.
+    const nsCOMPtr<zdIValue> own = ValueAt(role.VertexIndex(), handles, map);
+    zdVector2D vertex;
+    NS_ENSURE_TRUE(ReadValue(own, zdValueType::Point, vertex) && vertex.IsFinite(),
+                   NS_ERROR_FAILURE);
+    return NS_HandOut(value, own);
   }
   const std::optional<zdQuantity> quantity =
       IsLocal(role) ? EvaluateLocal(role, handles, map) : EvaluateFromAll(role, handles, map);

@@ -43,12 +43,30 @@ TEST(UserPolygon, MeasuresNothingFromAnUnreadableVertex) {
   const Figure figure(UserPolygon(3), With(kTriangle, {{"X1", 2, 3}, {"Xpi", 1, 2}}));
   ASSERT_OK(figure.Values()->SetValueOf(figure.Variable("X3"), nullptr));
   nsCOMPtr<zdIValue> value;
-  for (const std::string& name : Split("X3X X2-3 X3-1L AR Perimeter ThetaInt1 Windedness BBoxTR")) {
+  for (const std::string& name :
+    Split("X3 X3X X2-3 X3-1L AR Perimeter ThetaInt1 Windedness BBoxTR")) {
     EXPECT_EQ(
       figure.Variable(name)->Compute(figure.Values(), getter_AddRefs(value)), NS_ERROR_FAILURE)
       << name;
   }
   figure.Expect({{"X3"}, {"X1-2", 2, -3}, {"XM", 2, 1}, {"Xpi", 1, 2}, {"SR", 1, 0}});
+}
+
+TEST(UserPolygon, HandsOutOnlyAFinitePointForAVertex) {
+  const Figure figure(UserPolygon(3), kTriangle);
+  nsCOMPtr<zdIValue> notFinite;
+  nsCOMPtr<zdIValue> real;
+  Require(StateSystem()->CreatePointValue(NAN, 1, getter_AddRefs(notFinite)));
+  Require(StateSystem()->CreateRealValue(2, getter_AddRefs(real)));
+  ASSERT_OK(figure.Values()->SetValueOf(figure.Variable("X2"), notFinite));
+  ASSERT_OK(figure.Values()->SetValueOf(figure.Variable("X3"), real));
+  nsCOMPtr<zdIValue> value;
+  for (const char* name : {"X2", "X3"}) {
+    EXPECT_EQ(
+      figure.Variable(name)->Compute(figure.Values(), getter_AddRefs(value)), NS_ERROR_FAILURE)
+      << name;
+    EXPECT_FALSE(value) << name;
+  }
 }
 
 TEST(UserPolygon, RefusesWhatIsDetermined) {
