@@ -4,6 +4,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "figure/zdHandle.h"
+#include "figure/zdPivotLine.h"
 #include "geometry/zdBox.h"
 #include "geometry/zdRing.h"
 #include "geometry/zdSegment.h"
@@ -13,21 +15,6 @@
 #include "variables/zdRole.h"
 
 namespace zandparts {
-
-/// A row of a figure's table of handles: a variable, and the member that holds its value.
-template <class Member>
-struct zdHandle {
-  std::string_view name;
-  Member member;
-};
-template <class Member>
-zdHandle(const char*, Member) -> zdHandle<Member>;
-
-/// The value of "PivotLine": the two vertices of the side on which the pivot lies.
-struct zdPivotLine {
-  std::uint32_t from = 0;
-  std::uint32_t to = 0;
-};
 
 /// The base of a figure's value type. The figure's members are its own handles, and `windedness`
 /// if "Windedness" is one of them. It must supply

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "figure/zdDrivers.h"
-#include "figure/zdHandleValues.h"
 #include "geometry/zdTransform2D.h"
+#include "handles/zdHandleValues.h"
 
 namespace zandparts {
 
@@ -38,8 +38,11 @@ class zdGeometry {
   /// Maps the figure's own handles.
   virtual void ApplyTransform(zdHandleValues& values, const zdSimilarity& similarity) const = 0;
 
-  /// Reshapes the figure and puts its pivot back; false if the drivers leave it undefined.
-  virtual bool Drag(zdHandleValues& values, zdDrivers drivers) const = 0;
+  /// Reads the handles from the map, reshapes the figure by its rules, puts its pivot back and
+  /// writes every handle, or none if the drivers leave the figure undefined or a number is not
+  /// finite.
+  virtual nsresult Drag(zdDrivers drivers, zdHandleValues& values, zdIStateSystemService& service,
+                        zdIValueMap& map) const = 0;
 
   /// The model's variables, which the model enrols when it has declared them and strikes off as it
   /// dies. Each model has a geometry of its own, so this tells whose variable a face is.

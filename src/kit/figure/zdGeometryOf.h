@@ -8,22 +8,20 @@
 
 namespace zandparts {
 
-/// A figure's drag rules: the figure that meets the drivers, or none if they leave it undefined.
-template <class Figure>
-using zdDragRules = std::optional<Figure> (*)(const Figure& before, zdDrivers drivers);
-
 /// Maps each of a figure's own handles as its kind demands. An interior angle stays as it is.
 void TransformHandles(zdHandleValues& values, const zdSimilarity& similarity);
 
 /// The component's number out of those of its whole; a whole variable is passed through.
 zdQuantity TakeComponent(const zdRole& role, const zdQuantity& whole);
 
+/// All but the drag, which zdDragFrame adds.
 template <class Figure>
 class zdGeometryOf : public zdGeometry {
  public:
+  using FigureType = Figure;
+
   /// `blank` is the figure before its handles are read; a polygon's knows its vertex count.
-  explicit zdGeometryOf(zdDragRules<Figure> dragRules, Figure blank = {})
-      : mDragRules(dragRules), mBlank(std::move(blank)) {}
+  explicit zdGeometryOf(Figure blank) : mBlank(std::move(blank)) {}
 
   int VertexCount() const final { return mBlank.VertexCount(); }
   int OwnHandleCount() const final { return mBlank.HandleCount(); }
@@ -66,15 +64,6 @@ class zdGeometryOf : public zdGeometry {
     Store(after, values);
   }
 
-  bool Drag(zdHandleValues& values, zdDrivers drivers) const final {
-    const Figure before = Load(values);
-    std::optional<Figure> after = mDragRules(before, drivers);
-    if (!after) return false;
-    PutPivotBack(before, *after, values);
-    Store(*after, values);
-    return true;
-  }
-
  protected:
   zdQuantity Evaluate(const zdRole& role, const zdHandleValues& values) const {
     const Figure figure = Load(values);
@@ -87,7 +76,6 @@ class zdGeometryOf : public zdGeometry {
     return TakeComponent(role, EvaluateWhole(role, figure, values));
   }
 
- private:
   using enum zdSharedHandle;
 
   static void Assign(zdVector2D& to, zdVector2D from) { to = from; }
@@ -121,6 +109,7 @@ class zdGeometryOf : public zdGeometry {
     }
   }
 
+ private:
   static zdQuantity EvaluateWhole(const zdRole& role, const Figure& figure,
                                   const zdHandleValues& values) {
     switch (role.WholeKind()) {
@@ -159,13 +148,7 @@ class zdGeometryOf : public zdGeometry {
     return {zdValueType::Point, {stored.x, rotation}};
   }
 
-  const zdDragRules<Figure> mDragRules;
   const Figure mBlank;
 };
-
-template <class Figure>
-std::shared_ptr<const zdGeometry> MakeGeometry(zdDragRules<Figure> dragRules, Figure blank = {}) {
-  return std::make_shared<zdGeometryOf<Figure>>(dragRules, std::move(blank));
-}
 
 }  // namespace zandparts

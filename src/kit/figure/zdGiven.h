@@ -31,6 +31,8 @@ class zdGiven {
   bool Vertex(int index) const { return mVertices[index]; }
   bool Vertices(int a, int b) const { return Vertex(a) && Vertex(b); }
   bool EitherEnd(int side) const { return Vertex(side) || Vertex(side + 1); }
+  /// A vertex and the side that leaves it.
+  bool VertexAndSide(int k) const { return Vertex(k) && Side(k); }
   int VertexCount() const { return static_cast<int>(std::ranges::count(mVertices, true)); }
   /// The given vertex with the lowest number, or vertex 1 if none is given.
   int Anchor() const {

@@ -25,9 +25,11 @@ void zdModel::ClearVariables() {
   for (zdVariableBase* variable : mVariables) variable->Detach();
 }
 
-bool zdModel::IsHidden(const zdRole& role) const {
-  return role.IsSide() && role.EndIndex() != RingIndex(role.VertexIndex() + 1, VertexCount());
+bool IsChord(const zdRole& role, int vertexCount) {
+  return role.IsSide() && role.EndIndex() != RingIndex(role.VertexIndex() + 1, vertexCount);
 }
+
+bool zdModel::IsHidden(const zdRole& role) const { return IsChord(role, VertexCount()); }
 
 // Lists
 

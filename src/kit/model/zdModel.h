@@ -10,6 +10,9 @@
 
 namespace zandparts {
 
+/// A vector between vertices that does not run from one vertex to the next, as the sides do.
+bool IsChord(const zdRole& role, int vertexCount);
+
 /// The base of every figure's model. A figure gives it a geometry, and fills in four hooks.
 class zdModel : public zdObject<zdIModel> {
  public:

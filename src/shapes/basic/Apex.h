@@ -32,7 +32,8 @@ struct ApexLegs {
 //     3   |      The sweep turns the leg to vertex 1 into the leg to vertex 2.
 //       \ |      The side between them is the chord.
 //         1
-struct Apex {
+/// The handles of an apex figure: the apex, the leg to vertex 1, and the sweep to the other leg.
+struct SweptLeg {
   zdVector2D apex;
   zdVector2D leg;
   double sweep = 0;
@@ -65,12 +66,13 @@ struct Apex {
 };
 
 template <class Figure>
-struct ApexFigure : zdFigure<Figure>, Apex {
+struct ApexFigure : zdFigure<Figure>, SweptLeg {
   static constexpr int kVertexCount = 3;
-  static constexpr std::tuple kHandles{zdHandle{"X3", &Apex::apex}, zdHandle{"X3-1", &Apex::leg},
-                                       zdHandle{"ThetaInt3", &Apex::sweep}};
+  static constexpr std::tuple kHandles{zdHandle{"X3", &SweptLeg::apex},
+                                       zdHandle{"X3-1", &SweptLeg::leg},
+                                       zdHandle{"ThetaInt3", &SweptLeg::sweep}};
 
-  ApexFigure(const Apex& handles) : Apex(handles) {}
+  ApexFigure(const SweptLeg& handles) : SweptLeg(handles) {}
   ApexFigure() = default;
 
   zdVector2D GetVertex(int index) const { return Legs().GetVertex(index); }

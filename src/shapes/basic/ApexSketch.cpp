@@ -43,6 +43,7 @@ void ApexSketch::MatchLeg(int leg) {
   }
 }
 
+// The leaving leg carries the radius, so of two given legs it leads.
 void ApexSketch::MatchGivenLeg() {
   if (given.Side(kLeaving)) return MatchLeg(kLeaving);
   if (given.Side(kArriving)) MatchLeg(kArriving);
@@ -102,7 +103,7 @@ void ApexSketch::FollowChord() {
   }
 }
 
-const Apex& ApexSketch::Finish() {
+const SweptLeg& ApexSketch::Finish() {
   mAfter.apex = vertex[kApex];
   mAfter.leg = side[kLeaving];
   mAfter.sweep =

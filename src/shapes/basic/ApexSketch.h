@@ -10,7 +10,7 @@ namespace zandparts {
 /// apex, and only a direction from the one that arrives.
 class ApexSketch : protected zdSketch<3> {
  public:
-  explicit ApexSketch(const Apex& before)
+  explicit ApexSketch(const SweptLeg& before)
       : zdSketch(before.Legs()),
         mBefore(before),
         mOldChord(side[kChord]),
@@ -55,11 +55,11 @@ class ApexSketch : protected zdSketch<3> {
   void FollowChord();
 
   /// The figure that the legs make.
-  const Apex& Finish();
+  const SweptLeg& Finish();
 
-  const Apex& mBefore;
+  const SweptLeg& mBefore;
   /// Finish goes by its windedness, and by its sweep where the legs coincide.
-  Apex mAfter = mBefore;
+  SweptLeg mAfter = mBefore;
   const zdVector2D mOldChord;
   const zdVector2D mOldMiddle;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Apex.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -43,5 +44,8 @@ struct Arc : ApexFigure<Arc> {
     return apex;
   }
 };
+
+struct ArcRules;
+using ArcModel = zdFigureModel<Arc, ArcRules>;
 
 }  // namespace zandparts

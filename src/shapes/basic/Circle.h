@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwoPoint.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -29,5 +30,8 @@ struct Circle : TwoPointFigure<Circle> {
                                                : MagnitudeAngle(2 * Radius(), angle + kHalfPi);
   }
 };
+
+struct CircleRules;
+using CircleModel = zdFigureModel<Circle, CircleRules>;
 
 }  // namespace zandparts

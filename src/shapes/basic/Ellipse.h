@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwoArms.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -67,5 +68,8 @@ struct Ellipse : zdFigure<Ellipse>, TwoArms {
   std::optional<zdSegment> GetPivotSide(zdPivotLine) const { return std::nullopt; }
   std::optional<zdVector2D> GetPivotHome(zdPivotLine) const { return origin; }
 };
+
+struct EllipseRules;
+using EllipseModel = zdFigureModel<Ellipse, EllipseRules>;
 
 }  // namespace zandparts

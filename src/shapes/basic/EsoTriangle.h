@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Apex.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -21,5 +22,8 @@ struct EsoTriangle : ApexFigure<EsoTriangle> {
 
   zdQuantity GetSizePair(zdSizePairMode) const { return SizePair(Chord().Length(), Height()); }
 };
+
+struct EsoTriangleRules;
+using EsoTriangleModel = zdFigureModel<EsoTriangle, EsoTriangleRules>;
 
 }  // namespace zandparts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwoPoint.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -18,5 +19,8 @@ struct Line : TwoPointFigure<Line> {
     return MagnitudeAngle(Distance(start, end), (end - start).Angle());
   }
 };
+
+struct LineRules;
+using LineModel = zdFigureModel<Line, LineRules>;
 
 }  // namespace zandparts

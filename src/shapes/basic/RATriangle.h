@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TwoArms.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -42,5 +43,8 @@ struct RATriangle : zdFigure<RATriangle>, TwoArms {
     return SizePair(firstArm.Length(), std::abs(secondLength));
   }
 };
+
+struct RATriangleRules;
+using RATriangleModel = zdFigureModel<RATriangle, RATriangleRules>;
 
 }  // namespace zandparts

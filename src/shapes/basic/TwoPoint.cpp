@@ -1,4 +1,5 @@
-#include "TwoPoint.h"
+#include "TwoPointRules.h"
+#include "TwoPointSketch.h"
 
 namespace zandparts {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/zdFigure.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -8,7 +9,7 @@ namespace zandparts {
 //        |         The second arm is square to the first, but may lie anywhere.
 //   1----+------2
 //        3
-struct CrossFigure : zdFigure<CrossFigure> {
+struct Crossing : zdFigure<Crossing> {
   zdVector2D firstStart;
   zdVector2D firstArm;
   zdVector2D secondStart;
@@ -17,8 +18,8 @@ struct CrossFigure : zdFigure<CrossFigure> {
 
   static constexpr int kVertexCount = 4;
   static constexpr std::tuple kHandles{
-      zdHandle{"X1", &CrossFigure::firstStart}, zdHandle{"X1-2", &CrossFigure::firstArm},
-      zdHandle{"X3", &CrossFigure::secondStart}, zdHandle{"X3-4L", &CrossFigure::secondLength}};
+      zdHandle{"X1", &Crossing::firstStart}, zdHandle{"X1-2", &Crossing::firstArm},
+      zdHandle{"X3", &Crossing::secondStart}, zdHandle{"X3-4L", &Crossing::secondLength}};
 
   /// The quarter turn that leads from the first arm to the second.
   static zdVector2D Across(zdVector2D arm, std::int32_t windedness) {
@@ -59,5 +60,8 @@ struct CrossFigure : zdFigure<CrossFigure> {
  private:
   static bool StartsArm(zdPivotLine line) { return line.from == 1 || line.from == 3; }
 };
+
+struct CrossRules;
+using CrossModel = zdFigureModel<Crossing, CrossRules>;
 
 }  // namespace zandparts

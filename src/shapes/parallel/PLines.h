@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Trapezium.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -10,5 +11,8 @@ namespace zandparts {
 struct PLines : Trapezium {
   static constexpr bool kRescalesByArea = false;
 };
+
+struct PLinesRules;
+using PLinesModel = zdFigureModel<PLines, PLinesRules>;
 
 }  // namespace zandparts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/zdFigure.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -47,5 +48,8 @@ struct Trapezium : zdFigure<Trapezium> {
   double GetArea() const { return 0.5 * (base.Length() + std::abs(topLength)) * Height(); }
   zdQuantity GetSizePair(zdSizePairMode) const { return SizePair(base.Length(), Height()); }
 };
+
+struct TrapeziumRules;
+using TrapeziumModel = zdFigureModel<Trapezium, TrapeziumRules>;
 
 }  // namespace zandparts

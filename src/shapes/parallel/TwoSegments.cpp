@@ -21,6 +21,7 @@ void HoldOtherSegment(zdDrivingList& driving) {
   driving.HoldVertex(other + 1);
 }
 
+/// Two vertices are dragged: of the two left, the one with the lower number stays.
 void HoldThirdVertex(zdDrivingList& driving) {
   const auto [first, second] = FirstTwoPlaces(driving.Entries());
   if (first.Whole() == second.Whole()) return;

@@ -2,8 +2,8 @@
 
 #include <zandparts/zdIModelService.h>
 
-#include "RegularPolygonModel.h"
-#include "UserPolygonModel.h"
+#include "RegularPolygon.h"
+#include "UserPolygon.h"
 
 namespace zandparts {
 
@@ -15,7 +15,9 @@ class ModelService final : public zdObject<Interface> {
     NS_ENSURE_ARG_POINTER(model);
     NS_ENSURE_TRUE(vertexCount >= 1 && vertexCount <= Interface::kMaxVertexCount,
                    NS_ERROR_INVALID_ARG);
-    return NS_Guard([&] { return NS_HandOut(model, zdModel::Create<Model>(vertexCount)); });
+    return NS_Guard([&] {
+      return NS_HandOut(model, zdModel::Create<Model>(typename Model::FigureType(vertexCount)));
+    });
   }
 };
 

@@ -4,7 +4,8 @@
 
 #include "UnitPolygon.h"
 #include "figure/zdFigure.h"
-#include "figure/zdHandleSet.h"
+#include "handles/zdHandleSet.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -104,5 +105,8 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
     return RingIndex(static_cast<int>(index % VertexCount()), VertexCount());
   }
 };
+
+struct RegularPolygonRules;
+using zdRPModel = zdFigureModel<RegularPolygon, RegularPolygonRules>;
 
 }  // namespace zandparts

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "figure/zdFigure.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -55,5 +56,8 @@ struct UserPolygon : zdFigure<UserPolygon> {
     for (int slot = 0; slot < HandleCount(); ++slot) visit(slot, vertices[slot]);
   }
 };
+
+struct UserPolygonRules;
+using zdUPModel = zdFigureModel<UserPolygon, UserPolygonRules>;
 
 }  // namespace zandparts

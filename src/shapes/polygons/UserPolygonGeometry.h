@@ -8,7 +8,7 @@ namespace zandparts {
 /// The user polygon computes in its own way. A host asks for every vertex on each step of a drag,
 /// so a vertex is not allowed to cost a reading of them all; and what is measured from a vertex
 /// that cannot be read fails, where other figures count it as zero.
-class UserPolygonGeometry final : public zdGeometryOf<UserPolygon> {
+class UserPolygonGeometry : public zdGeometryOf<UserPolygon> {
  public:
   using zdGeometryOf::zdGeometryOf;
 

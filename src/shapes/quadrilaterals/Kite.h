@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/zdFigure.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -46,5 +47,8 @@ struct Kite : zdFigure<Kite> {
     return InteriorAngle(kPi - turn(edge, GetSide(2)), windedness);
   }
 };
+
+struct KiteRules;
+using KiteModel = zdFigureModel<Kite, KiteRules>;
 
 }  // namespace zandparts

@@ -1,10 +1,8 @@
-// What the parallelogram, the rectangle and the rhombus share.
+// The geometry that the parallelogram, the rectangle and the rhombus share.
 #pragma once
 
 #include "figure/zdFigure.h"
-#include "figure/zdGiven.h"
-#include "model/zdDrivingList.h"
-#include "model/zdFreeList.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -44,12 +42,5 @@ struct OppositeSidesEqual : zdFigure<Figure> {
     return SizePair(base.Length(), std::abs(Cross(base.Unit(), this->Self().Back())));
   }
 };
-
-/// A fixed side takes the opposite one out of `free`; the two together are refused.
-bool CheckOppositeSides(const zdGiven<4>& given, zdFreeList& free);
-
-/// The hold rule of the rectangle and the rhombus when no vertex is driven: a side keeps its start,
-/// unless the mouse drags it, and sizes keep vertex 1.
-void HoldCornerForSideOrSize(zdDrivingList& driving);
 
 }  // namespace zandparts

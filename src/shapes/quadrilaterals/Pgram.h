@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OppositeSidesEqual.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -19,5 +20,8 @@ struct Pgram : OppositeSidesEqual<Pgram> {
 
   zdVector2D Back() const { return back; }
 };
+
+struct PgramRules;
+using PgramModel = zdFigureModel<Pgram, PgramRules>;
 
 }  // namespace zandparts

@@ -30,4 +30,7 @@ struct Rectangle : OppositeSidesEqual<Rectangle> {
   zdQuantity GetSizePair(zdSizePairMode) const { return SizePair(base.Length(), std::abs(height)); }
 };
 
+struct RectangleRules;
+using RectangleModel = zdFigureModel<Rectangle, RectangleRules>;
+
 }  // namespace zandparts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OppositeSidesEqual.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
@@ -21,5 +22,8 @@ struct Rhombus : OppositeSidesEqual<Rhombus> {
 
   double GetPerimeter() const { return 4 * base.Length(); }
 };
+
+struct RhombusRules;
+using RhombusModel = zdFigureModel<Rhombus, RhombusRules>;
 
 }  // namespace zandparts

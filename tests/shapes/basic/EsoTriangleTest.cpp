@@ -81,6 +81,11 @@ TEST(EsoTriangle, FollowsItsSidesAndSizes) {
         {{"X3", 3, 1}, {"X1", 4, -1}}},
       {"an end with the other leg", kSixByFour, {{"X2"}, {"X3-1", 10, 0}},
         {{"X3", -4, -3}, {"X1", 6, -3}}},
+      // The apex moves along the base to stand over its middle, (4, 1).
+      {"the base leads over an end", kSixByFour, {{"X1"}, {"X1-2", 0, 8}},
+        {{"X1", 4, -3}, {"X2", 4, 5}, {"X3", 0, 1}}},
+      {"both legs with the held apex: the leaving one leads", kSixByFour,
+        {{"X2-3", -3, 0}, {"X3-1", 0, -5}}, {{"X1", 0, -5}, {"X2", 5, 0}, {"X3", 0, 0}}},
       {"the width keeps the height", kClockwise, {{"Width", 2}}, {{"X1", 4, 1}, {"X2", 4, -1}}},
       {"both sizes in either order", kSixByFour, {{"Height", 3}, {"Width", 8}},
         {{"X1", 3, -4}, {"WH", 8, 3}}},

@@ -99,6 +99,8 @@ TEST(RATriangle, FollowsTheMouse) {
       {"a point just moves", {}, {{"MouseMove"}, {"X1", 4, 3}}, {{"X2", 4, 3}, {"X3", 4, 3}}},
       {"an end of the hypotenuse leaves the other", kFourByThree, {{"MouseMove"}, {"X3", 1, 5}},
         {{"X1", 1, 0}, {"X2", 4, 0}, {"X3", 1, 5}}},
+      {"after the right angle it holds the hypotenuse, which leads", kFourByThree,
+        {{"X1", 1, 1}, {"MouseMove"}}, {{"X1", 1, 1}, {"X2", 5, 1}, {"X3", 1, 4}}},
     });
 }
 

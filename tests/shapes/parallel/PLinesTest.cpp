@@ -93,6 +93,11 @@ TEST(PLines, DragsAsTheTrapeziumDoes) {
     {"a segment and a leg", kLines, {{"X3-4", -3, 0}, {"X2-3", 0, 2}},
       {{"X3", 3, 1}, {"X2", 3, -1}, {"X1", -1, -1}, {"X4", 0, 1}}},
     {"a leg under the mouse", kLines, {{"X2-3", -1, 2}, {"MouseMove"}}, {{"X3", 3, 2}}},
+    // The mouse alone would swing or slide the figure from vertex 1. Here the top turns parallel to
+    // the base, and vertex 3, which is held, keeps its place.
+    {"a given base turns the top even under the mouse", kLines,
+      {{"X1"}, {"X1-2", 0, 4}, {"MouseMove"}},
+      {{"X2", 0, 4}, {"X3", 3, 1}, {"X4", 3, -1}, {"Windedness", 1}}},
     {"a height keeps the leg's direction", kLines, {{"Height", 3}}, {{"X4", 3, 3}, {"X3", 5, 3}}},
     {"whatever the windedness", With(kCrossed, {{"X4-1", -1, 1}}), {{"Width", 5}},
       {{"X2", 5, 0}, {"X4", 1, -1}}},

@@ -108,6 +108,12 @@ TEST(Kite, FollowsThreeVertices) {
         {{"X4", 3, 4}, {"X3", 3.5 + 2.8 * std::sqrt(2), 0.5 + 0.4 * std::sqrt(2)}}},
       {"or round the tail", kDiamond, {{"X2", 2, -8}, {"X3"}, {"X4"}},
         {{"X2", 5, -4}, {"X4", 4, 3}, {"X1", 4.5 - 2.8 * std::sqrt(2), -0.5 - 0.4 * std::sqrt(2)}}},
+      {"a tip that moved slides before a wing swings", kDiamond,
+        {{"X1", -2, 1}, {"X2"}, {"X4", 5, 5}},
+        {{"X1", -2, 0}, {"X2", 4, -3}, {"X3", 8, 0}, {"X4", 4, 3}}},
+      // Wing 2 goes round the nose to (0, -5); the wings' middle comes to (4, 0).
+      {"of two wings that moved, wing 2 swings", kDiamond, {{"X1"}, {"X2", 0, -5}, {"X4", 8, 5}},
+        {{"X1", 0, 0}, {"X2", 0, -5}, {"X3", 8, 0}, {"X4", 0, 5}}},
       {"a dart stays one", kDart, {{"X1"}, {"X2"}, {"X4"}}, {{"X1-3", 2, 0}}},
       {"also from its tail", kDart, {{"X2"}, {"X3"}, {"X4"}}, {{"X1", 0, 0}}},
       {"and so does a triangle", {{"X1-2", 2, 0}, {"X1-3", 0, 4}}, {{"X1"}, {"X2"}, {"X4"}},

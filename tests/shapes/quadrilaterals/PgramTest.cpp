@@ -42,6 +42,8 @@ TEST(Pgram, HoldsWhatIsNotDragged) {
                          {"X1 X1-2", "X1 X1-2 X3"},
                          {"X2-3 X2", "X2-3 X2 X1"},
                          {"X3 X3-4", "X3 X3-4 X1"},
+                         {"X4-1 X4", "X4-1 X4 X2"},
+                         {"X3 X3-4", "X3 X3-4 X1"},
                          {"X4 X4-1", "X4 X4-1 X2"},
                          {"MouseMove X1X X3-4", "MouseMove X1X X1Y X3-4 X3"},
                          {"X1-2", "X1-2 X4-1 X1"},

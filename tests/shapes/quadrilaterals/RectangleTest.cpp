@@ -108,6 +108,37 @@ TEST(Rectangle, FollowsItsSidesAndSizes) {
     });
 }
 
+// With three variables given, the order of the rules decides which of them the rectangle follows.
+// The sides (-1, 2) and (-3, 0) or (3, 1) meet at a right angle only once one is turned to the
+// other: turned to (2, 1), a side of length 3 becomes (6, 3) / √5 and one of length √10 becomes
+// (2√2, √2); turned to (-1, 3), one of length 2 becomes (-2, 6) / √10.
+TEST(Rectangle, LetsTheFirstRuleThatFitsDecide) {
+  const double r5 = std::sqrt(5.0);
+  const double r2 = std::sqrt(2.0);
+  const double r10 = std::sqrt(10.0);
+  ExpectDrags(
+    "RECTANGLE", {
+                   {"a corner with its side turns it there, though vertex 1 is given", kFourByTwo,
+                     {{"X1"}, {"X2"}, {"X2-3", -1, 2}},
+                     {{"X1", 4 - 8 / r5, -4 / r5}, {"X2", 4, 0}, {"X3", 3, 2}}},
+                   {"at corner 1 the far side's neighbour leads", kFourByTwo,
+                     {{"X1"}, {"X2-3", -1, 2}, {"X3-4", -3, 0}},
+                     {{"X1", 0, 0}, {"X2", 6 / r5, 3 / r5}, {"X2-3", -1, 2}}},
+                   {"at corner 3 the arriving side leads over the base", kFourByTwo,
+                     {{"X3", 5, 3}, {"X1-2", 3, 1}, {"X2-3", -1, 2}},
+                     {{"X1", 6 - 2 * r2, 1 - r2}, {"X1-2", 2 * r2, r2}, {"X2-3", -1, 2}}},
+                   {"at corner 1 a far side leads, and vertex 4 gives way", kFourByTwo,
+                     {{"X1"}, {"X4", 0, 3}, {"X3-4", -3, -1}},
+                     {{"X1", 0, 0}, {"X2", 3, 1}, {"X4", -2 / r10, 6 / r10}, {"X3-4", -3, -1}}},
+                   {"at corner 4 its own side turns the figure before the base leads", kFourByTwo,
+                     {{"X4"}, {"X4-1", 1, -2}, {"X1-2", 4, 0}},
+                     {{"X1", 1, 0}, {"X4", 0, 2}, {"X1-2", 8 / r5, 4 / r5}}},
+                   {"at corner 4 side 2 leads over the arriving side", kFourByTwo,
+                     {{"X4"}, {"X2-3", -1, 2}, {"X3-4", -3, 0}},
+                     {{"X1", 1, 0}, {"X2", 1 + 6 / r5, 3 / r5}, {"X4", 0, 2}}},
+                 });
+}
+
 TEST(Rectangle, CarriesItsPivotAlong) {
   const auto pivotOn = [](double from, double to) {
     return With(kFourByTwo, {{"PivotLine", from, to}, {"Xpi", 3, 2}});
