@@ -121,56 +121,153 @@ std::string RegisterCompute(const Subject& subject, const std::string& computed)
   return name;
 }
 
-void RegisterComputeWithFloor(const Subject& subject, const std::string& computed) {
-  const std::string name = RegisterCompute(subject, computed);
-  Register(name + "/floor", [=] {
-    const Figure figure(subject.shape, subject.start);
-    Floor floor;
-    if (subject.IsUserPolygon() && computed == subject.vertex) {
-      floor.read = Floor::Named(figure, computed);  // Handed out as it is, once it proves finite.
-    } else {
-      floor.read = Floor::Named(figure, figure.Handles());
-      floor.made = Floor::Named(figure, computed);
-    }
-    return [figure, floor] { return floor.Run(*figure.Values(), nullptr); };
-  });
-  gRatios["compute"].push_back({name, name + "/floor"});
+/// The handles that the geometry of the figure makes the variable from. A vertex is the second
+/// of the figure, and a size its "Area" or else its "X1-2L".
+std::string NeededHandles(const Subject& subject, const std::string& computed) {
+  const int n = subject.shape.vertexCount;
+  if (subject.IsUserPolygon()) {
+    if (computed == subject.vertex) return computed;
+    std::string vertices;
+    for (int i = 1; i <= n; ++i) vertices += 'X' + std::to_string(i) + ' ';
+    return vertices;
+  }
+  if (n != 0) {
+    if (computed == "ThetaInt9") return "";
+    if (computed == "Area" || computed == "Perimeter") return "X1-2";
+    return computed == subject.vertex ? "X1 X1-2" : "X1 X1-2 Windedness";
+  }
+  struct Needs {
+    const char* vertex;
+    const char* size;
+    const char* bounds;
+  };
+  static const std::map<std::string, Needs> kNeeds = {
+      {"LINE", {"X2", "X1 X2", "X1 X2"}},
+      {"CIRCLE", {"Xr", "Xc Xr", "Xc Xr"}},
+      {"ARC", {"X3 X3-1 ThetaInt3 Windedness", "X3-1 ThetaInt3", "X3 X3-1 ThetaInt3 Windedness"}},
+      {"ESOTRIANGLE",
+       {"X3 X3-1 ThetaInt3 Windedness", "X3-1 ThetaInt3", "X3 X3-1 ThetaInt3 Windedness"}},
+      {"ELLIPSE", {"Xc Xc-a", "Xc-a Xc-bL", "Xc Xc-a Xc-bL"}},
+      {"RATRIANGLE", {"X1 X1-2", "X1-2 X3-1L", "X1 X1-2 X3-1L Windedness"}},
+      {"CROSS", {"X1 X1-2", "X1-2", "X1 X1-2 X3 X3-4L Windedness"}},
+      {"PLINES", {"X1 X1-2", "X1-2 X4-1 X3-4L", "X1 X1-2 X4-1 X3-4L Windedness"}},
+      {"TRAPEZIUM", {"X1 X1-2", "X1-2 X4-1 X3-4L", "X1 X1-2 X4-1 X3-4L Windedness"}},
+      {"RECTANGLE", {"X1 X1-2", "X1-2 X4-1L", "X1 X1-2 X4-1L Windedness"}},
+      {"RHOMBUS", {"X1 X1-2", "X1-2 X4-1T", "X1 X1-2 X4-1T"}},
+      {"PGRAM", {"X1 X1-2", "X1-2 X4-1", "X1 X1-2 X4-1"}},
+      {"KITE", {"X1 X1-2", "X1-2 X1-3", "X1 X1-2 X1-3"}},
+  };
+  if (computed == "X2-3L") return "X1 X1-2 X3";  // The cross's.
+  const Needs& needs = kNeeds.at(subject.shape.keyword);
+  if (computed == subject.vertex) return needs.vertex;
+  return computed == "BBoxTRX" ? needs.bounds : needs.size;
 }
 
-struct Counter final : nsImplements<zdIVariableObserver> {
+/// Reads every handle, or only those that the variable needs, and makes its value.
+Floor FloorOfCompute(const Figure& figure, const Subject& subject, const std::string& computed,
+                     bool strict) {
+  Floor floor;
+  if (subject.IsUserPolygon() && computed == subject.vertex) {
+    floor.read = Floor::Named(figure, computed);  // Handed out as it is, once it proves finite.
+  } else {
+    floor.read = Floor::Named(figure, strict ? NeededHandles(subject, computed) : figure.Handles());
+    floor.made = Floor::Named(figure, computed);
+  }
+  return floor;
+}
+
+void RegisterComputeFloor(const Subject& subject, const std::string& computed,
+                          const std::string& name, bool strict) {
+  const std::string floorName = name + (strict ? "/strict" : "/floor");
+  Register(floorName, [=] {
+    const Figure figure(subject.shape, subject.start);
+    return [figure, floor = FloorOfCompute(figure, subject, computed, strict)] {
+      return floor.Run(*figure.Values(), nullptr);
+    };
+  });
+  gRatios[strict ? "compute-strict" : "compute"].push_back({name, floorName});
+}
+
+void RegisterComputeWithFloors(const Subject& subject, const std::string& computed) {
+  const std::string name = RegisterCompute(subject, computed);
+  RegisterComputeFloor(subject, computed, name, false);
+  RegisterComputeFloor(subject, computed, name, true);
+}
+
+/// An observer that reads the length it watches whenever it changes.
+struct Reader final : nsImplements<zdIVariableObserver> {
+  explicit Reader(zdILengthVariable* watched) : length(watched) {}
+
   NS_IMETHOD OnVariableChanged(zdIVariable*) override {
     ++calls;
-    return NS_OK;
+    double value = 0;
+    return length->GetLength(&value);
   }
+
+  zdILengthVariable* length;  // Not owned: the variable owns its observers.
   std::uint64_t calls = 0;
 };
 
-/// From SetPoint to the observer.
-void RegisterStep(const Subject& subject) {
-  Register("step/" + subject.Name(), [=] {
+/// What any host and library do for a step: the driven map is filled, the handles and the driven
+/// values are read once, the new handles are made and stored, and the observed value is made from
+/// the handles that it needs, and read.
+Floors FloorOfStep(const Figure& figure, const Subject& subject, const std::string& observed) {
+  const Floor fill = {.filled = Floor::Named(figure, figure.Driving(subject.vertex))};
+  const Floor seen = {.read = Floor::Named(figure, NeededHandles(subject, observed)),
+                      .seen = Floor::Named(figure, observed)};
+  return {{fill, FloorOfSolve(figure, subject.vertex), seen}};
+}
+
+/// From SetPoint on a vertex to an observer that reads a size.
+void RegisterStep(const Subject& subject, const std::string& observed) {
+  const std::string name = "step/" + subject.Name();
+  Register(name, [=] {
     const Figure figure(subject.shape, subject.start);
-    const auto vertex = do_QueryInterface<zdIPointVariable>(
-        Fixed(NewPart(subject.shape, figure.State()), subject.vertex));
-    const nsCOMPtr counter = new Counter;
-    Require(vertex->AddObserver(counter));
-    return [=, targets = Targets(figure, subject.vertex)] {
-      const std::uint64_t before = counter->calls;
+    const nsCOMPtr part = NewPart(subject.shape, figure.State());
+    const auto vertex = do_QueryInterface<zdIPointVariable>(Fixed(part, subject.vertex));
+    const auto size = do_QueryInterface<zdILengthVariable>(VariableOf(part, observed));
+    const nsCOMPtr reader = new Reader(size);
+    Require(size->AddObserver(reader));
+    // The size is held as well, for its handle owns the observer.
+    return [vertex, size, reader, targets = Targets(figure, subject.vertex)] {
+      const std::uint64_t before = reader->calls;
       NS_TRY(vertex->SetPoint(*targets[before % 2].first, *targets[before % 2].second));
-      return counter->calls > before ? NS_OK : NS_ERROR_FAILURE;
+      return reader->calls > before ? NS_OK : NS_ERROR_FAILURE;
     };
   });
+  Register(name + "/strict", [=] {
+    const Figure figure(subject.shape, subject.start);
+    return [figure, floors = FloorOfStep(figure, subject, observed),
+            drag = figure.Prepare({{subject.vertex}})] {
+      return floors.Run(*figure.Values(), drag.driven);
+    };
+  });
+  gRatios["step-strict"].push_back({name, name + "/strict"});
+}
+
+bool Has(const Subject& subject, const char16_t* name) {
+  PRBool has = PR_FALSE;
+  Require(subject.shape.NewModel()->HasParameter(name, &has));
+  return has;
+}
+
+/// "Area", or else the length of the first side.
+std::string SizeOf(const Subject& subject) { return Has(subject, u"Area") ? "Area" : "X1-2L"; }
+
+/// A size that changes when the vertex is dragged. A cross keeps the length of its arms.
+std::string ObservedOf(const Subject& subject) {
+  return Has(subject, u"Area") || !Has(subject, u"X2-3L") ? SizeOf(subject) : "X2-3L";
 }
 
 void RegisterFigure(const Subject& subject) {
-  PRBool hasArea = PR_FALSE;
-  Require(subject.shape.NewModel()->HasParameter(u"Area", &hasArea));
+  const std::string size = SizeOf(subject);
   for (const char* driven : {subject.vertex.c_str(), "Scale", "Xpi"}) {
     RegisterSolveWithFloor(subject, driven);
   }
-  for (const char* computed : {subject.vertex.c_str(), hasArea ? "Area" : "X1-2L", "BBoxTRX"}) {
-    RegisterComputeWithFloor(subject, computed);
+  for (const std::string& computed : {subject.vertex, size, std::string("BBoxTRX")}) {
+    RegisterComputeWithFloors(subject, computed);
   }
-  RegisterStep(subject);
+  RegisterStep(subject, ObservedOf(subject));
 }
 
 /// 7 for each vertex, 5 for each vector, and the rest, of which a user polygon lacks the sizes.
@@ -197,8 +294,14 @@ void RegisterGrowth(const Subject& few, const Subject& many) {
     ratios.push_back({RegisterSolve(many, driven), RegisterSolve(few, driven), kPerVertex});
   }
   for (const char* name : {"XM", "Area", "Perimeter", "ThetaInt9", "BBoxTRX"}) {
-    ratios.push_back({RegisterCompute(many, name), RegisterCompute(few, name), kPerVertex});
+    const std::string manyName = RegisterCompute(many, name);
+    const std::string fewName = RegisterCompute(few, name);
+    ratios.push_back({manyName, fewName, kPerVertex});
+    RegisterComputeFloor(many, name, manyName, true);
+    RegisterComputeFloor(few, name, fewName, true);
   }
+  RegisterStep(few, "Area");
+  RegisterStep(many, "Area");
 }
 
 double BytesPerVariable(const Subject& polygon) {
@@ -255,15 +358,17 @@ void Run() {
   BestTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
   times.PrintTimes();
-  const std::tuple<const char*, double, int> results[] = {
+  const std::tuple<const char*, double, double> results[] = {
       {"solve", times.Worst("solve"), 2},
       {"compute", times.Worst("compute"), 2},
+      {"compute-strict", times.Worst("compute-strict"), 2},
+      {"step-strict", times.Worst("step-strict"), 1.5},
       {"polygon-create", times.Worst("polygon-create"), 3},
       {"polygon-solve", times.Worst("polygon-solve"), 2},
       {"polygon-bytes", bytes, 256},
   };
   for (const auto& [name, measured, goal] : results) {
-    std::printf("ratio %s %.2f %d\n", name, measured, goal);
+    std::printf("ratio %s %.2f %g\n", name, measured, goal);
   }
 }
 

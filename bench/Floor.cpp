@@ -28,10 +28,8 @@ void ReadPoint(zdIValue* value) {
   }
 }
 
-void Read(const Floor::Entry& entry, zdIValueMap& map) {
-  nsCOMPtr<zdIValue> value;
-  map.GetValueOf(entry.variable, getter_AddRefs(value));
-  switch (entry.type) {
+void Read(zdValueType type, zdIValue* value) {
+  switch (type) {
     case zdValueType::Integer: return ReadOne<zdIIntegerValue, std::int32_t>(value);
     case zdValueType::Real: return ReadOne<zdIRealValue, double>(value);
     case zdValueType::Length: return ReadOne<zdILengthValue, double>(value);
@@ -39,6 +37,12 @@ void Read(const Floor::Entry& entry, zdIValueMap& map) {
     case zdValueType::Point: return ReadPoint(value);
     default: return ReadTwo<zdISizePairValue, double>(value);
   }
+}
+
+void Read(const Floor::Entry& entry, zdIValueMap& map) {
+  nsCOMPtr<zdIValue> value;
+  map.GetValueOf(entry.variable, getter_AddRefs(value));
+  Read(entry.type, value);
 }
 
 nsCOMPtr<zdIValue> Make(zdIStateSystemService& service, zdValueType type) {
@@ -68,14 +72,26 @@ Floor::Entries Floor::Named(const test::Figure& figure, std::string_view names) 
 
 nsresult Floor::Run(zdIValueMap& handles, zdIValueMap* driven) const {
   const auto service = do_GetService<zdIStateSystemService>(kStateSystemServiceCID);
+  Apply(*service, handles, driven);
+  return NS_OK;
+}
+
+void Floor::Apply(zdIStateSystemService& service, zdIValueMap& handles, zdIValueMap* driven) const {
   for (const Entry& entry : read) Read(entry, handles);
   for (const Entry& entry : present) {
     std::int32_t index = 0;
     handles.IndexOf(entry.variable, &index);
   }
   for (const Entry& entry : drivers) Read(entry, *driven);
-  for (const Entry& entry : stored) handles.SetValueOf(entry.variable, Make(*service, entry.type));
-  for (const Entry& entry : made) Make(*service, entry.type);
+  for (const Entry& entry : stored) handles.SetValueOf(entry.variable, Make(service, entry.type));
+  for (const Entry& entry : made) Make(service, entry.type);
+  for (const Entry& entry : filled) driven->SetValueOf(entry.variable, Make(service, entry.type));
+  for (const Entry& entry : seen) Read(entry.type, Make(service, entry.type));
+}
+
+nsresult Floors::Run(zdIValueMap& handles, zdIValueMap* driven) const {
+  const auto service = do_GetService<zdIStateSystemService>(kStateSystemServiceCID);
+  for (const Floor& part : parts) part.Apply(*service, handles, driven);
   return NS_OK;
 }
 

@@ -18,12 +18,23 @@ struct Floor {
 
   /// Looks the service up, and then does what the lists say.
   nsresult Run(zdIValueMap& handles, zdIValueMap* driven) const;
+  /// What the lists say, with the service at hand.
+  void Apply(zdIStateSystemService& service, zdIValueMap& handles, zdIValueMap* driven) const;
 
   Entries read;     // Handles whose numbers are needed.
   Entries present;  // Handles that need only be found in the map.
   Entries drivers;
   Entries stored;  // Results that are made and stored.
   Entries made;    // Results that are made and handed out.
+  Entries filled;  // Values that are made and put into the driven map.
+  Entries seen;    // Results that are made, handed out and read.
+};
+
+/// Floors that follow one another, under one look-up of the service.
+struct Floors {
+  nsresult Run(zdIValueMap& handles, zdIValueMap* driven) const;
+
+  std::vector<Floor> parts;
 };
 
 }  // namespace bench

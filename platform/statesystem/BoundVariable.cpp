@@ -1,11 +1,19 @@
 #include "BoundVariable.h"
 
+#include "Value.h"
+
 namespace statesystem {
 namespace {
 
-// A text reads back to the same bits, so equal texts are equal values.
+// A text reads back to the same bits, so equal texts are equal values. Those of this state system
+// are compared by their numbers, which says the same in less time.
 bool AreEqual(zdIValue* a, zdIValue* b) {
   if (!a || !b || a == b) return a == b;
+  const auto ours = do_QueryInterface<NumberedValue>(a);
+  const auto theirs = ours ? do_QueryInterface<NumberedValue>(b) : nullptr;
+  if (theirs) {
+    if (const std::optional<bool> equal = ours->HasTextOf(*theirs)) return *equal;
+  }
   nsString aText;
   nsString bText;
   return NS_SUCCEEDED(a->GetText(aText)) && NS_SUCCEEDED(b->GetText(bText)) && aText == bText;
@@ -60,7 +68,10 @@ NS_IMETHODIMP BoundVariable::ApplyChange() {
 }
 
 NS_IMETHODIMP BoundVariable::GetCurrentValue(zdIValue** value) {
-  return mState->Compute(mVariable, value);
+  NS_ENSURE_ARG_POINTER(value);
+  const Known& known = mState->IsTelling() ? Recall() : Compute();
+  NS_TRY(NS_HandOut(value, known.value));
+  return known.result;
 }
 
 nsresult BoundVariable::GetWantedValue(zdIValue** value) const {
@@ -70,7 +81,7 @@ nsresult BoundVariable::GetWantedValue(zdIValue** value) const {
 
 void BoundVariable::OnSolved() {
   if (IsFixed()) mHold.lastApplied = PendingValue();
-  mChanged |= !AreEqual(std::exchange(mValueBefore, nullptr), CurrentValue());
+  mChanged |= !AreEqual(std::exchange(mValueBefore, nullptr), Compute().value);
 }
 
 bool BoundVariable::TellIfChanged() {
@@ -79,10 +90,15 @@ bool BoundVariable::TellIfChanged() {
   return true;
 }
 
-nsCOMPtr<zdIValue> BoundVariable::CurrentValue() const {
-  nsCOMPtr<zdIValue> value;
-  mState->Compute(mVariable, getter_AddRefs(value));
-  return value;
+const BoundVariable::Known& BoundVariable::Compute() {
+  mKnown.result = mState->Compute(mVariable, getter_AddRefs(mKnown.value));
+  mKnown.changes = mState->Changes();
+  return mKnown;
+}
+
+const BoundVariable::Known& BoundVariable::Recall() {
+  const std::optional<std::uint64_t> changes = mState->Changes();
+  return changes && changes == mKnown.changes ? mKnown : Compute();
 }
 
 nsCOMPtr<zdIValue> BoundVariable::PendingValue() const {

@@ -38,7 +38,7 @@ class BoundVariable final : public nsImplements<zdIBoundVariable, zdIVariableInf
   nsresult GetWantedValue(zdIValue** value) const;
 
   /// Before and after a solve: together they find out whether the value changed.
-  void NoteValue() { mValueBefore = CurrentValue(); }
+  void NoteValue() { mValueBefore = Recall().value; }
   void OnSolved();
   /// Tells the participant of a change that it has not heard of. That may destroy this object.
   bool TellIfChanged();
@@ -50,9 +50,19 @@ class BoundVariable final : public nsImplements<zdIBoundVariable, zdIVariableInf
     nsCOMPtr<zdIValue> lastApplied;
   };
 
+  /// A value computed, and the map as it was then.
+  struct Known {
+    nsresult result = NS_ERROR_FAILURE;
+    nsCOMPtr<zdIValue> value;
+    std::optional<std::uint64_t> changes;  // Nothing if nobody can tell that the map is the same.
+  };
+
   ~BoundVariable() override { mState->Forget(this); }
 
-  nsCOMPtr<zdIValue> CurrentValue() const;
+  /// Computes the value and keeps it.
+  const Known& Compute();
+  /// The value kept, if the map has not changed since it was computed; else a new one.
+  const Known& Recall();
   nsCOMPtr<zdIValue> PendingValue() const;
   void SetHold(Hold hold);
 
@@ -61,6 +71,7 @@ class BoundVariable final : public nsImplements<zdIBoundVariable, zdIVariableInf
   zdIParticipant* const mParticipant;
   Hold mHold;
   std::optional<Hold> mHoldBeforeTrial;
+  Known mKnown;
   nsCOMPtr<zdIValue> mValueBefore;
   bool mChanged = false;
 };

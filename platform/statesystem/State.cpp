@@ -7,6 +7,9 @@
 
 namespace statesystem {
 
+State::State(zdIModel* model, zdIValueMap* values)
+    : mModel(model), mValues(values), mOwnValues(ValueMap::From(values)) {}
+
 NS_IMETHODIMP State::BindParticipant(zdIParticipant* participant, const nsAString& name,
                                      nsISupports** object, std::int32_t* number) {
   NS_ENSURE_ARG_POINTER(participant);
@@ -33,6 +36,11 @@ void State::Forget(const BoundVariable* bound) {
 
 nsresult State::Compute(zdIStateVariable* variable, zdIValue** value) const {
   return variable->Compute(mValues, value);
+}
+
+std::optional<std::uint64_t> State::Changes() const {
+  if (!mOwnValues) return std::nullopt;
+  return mOwnValues->Changes();
 }
 
 bool State::IsHeld(const zdIStateVariable* variable) const {
@@ -93,11 +101,13 @@ nsresult State::Apply() {
 // A participant may bind, drop and set variables when it is told, so the list can shift under the
 // loop. It is gone through until a pass finds nobody left to tell.
 void State::TellParticipants() {
+  ++mTelling;
   for (bool told = true; told;) {
     told = false;
     // NOLINTNEXTLINE(modernize-loop-convert): iterators would not survive the shifting.
     for (std::size_t i = 0; i < mBound.size(); ++i) told |= mBound[i]->TellIfChanged();
   }
+  --mTelling;
 }
 
 }  // namespace statesystem

@@ -14,12 +14,13 @@
 namespace statesystem {
 
 class BoundVariable;
+class ValueMap;
 
 /// The state of one part. Ownership runs one way, participant -> bound variable -> state -> model,
 /// so they can be dropped in any order; a bound variable signs off when it dies.
 class State final : public nsImplements<zdIState> {
  public:
-  State(zdIModel* model, zdIValueMap* values) : mModel(model), mValues(values) {}
+  State(zdIModel* model, zdIValueMap* values);
 
   NS_IMETHOD BindParticipant(zdIParticipant* participant, const nsAString& name,
                              nsISupports** object, std::int32_t* number) override;
@@ -28,6 +29,11 @@ class State final : public nsImplements<zdIState> {
 
   void Forget(const BoundVariable* bound);
   nsresult Compute(zdIStateVariable* variable, zdIValue** value) const;
+  /// Stays the same while the map does; nothing for a map of a host's own, which could change
+  /// unseen.
+  std::optional<std::uint64_t> Changes() const;
+  /// True while participants are told of changes: what they read then has just been computed.
+  bool IsTelling() const { return mTelling != 0; }
 
   bool IsHeld(const zdIStateVariable* variable) const;
   /// A number that sorts after that of every variable fixed so far.
@@ -57,6 +63,8 @@ class State final : public nsImplements<zdIState> {
 
   nsCOMPtr<zdIModel> mModel;
   nsCOMPtr<zdIValueMap> mValues;
+  const ValueMap* mOwnValues;  // The same map, if it is this state system's.
+  int mTelling = 0;
   std::vector<BoundVariable*> mBound;
   std::uint64_t mTurns = 0;
   std::optional<Solver> mSolver;

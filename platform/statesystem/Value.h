@@ -6,19 +6,39 @@
 #include <zandparts/host/zdIValue.h>
 #include <zandparts/zdValueType.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <optional>
+#include <typeinfo>
 
 namespace statesystem {
 
+/// The face by which this state system knows its own values, so that it can compare two of them
+/// by their numbers, without writing their texts.
+class NumberedValue : public nsISupports {
+ public:
+  static constexpr nsIID kIID = "3C9D2E71-5B0A-4F6E-9A47-0D81C5E2B6F3"_id;
+
+  /// Whether the two texts would be equal; nothing if the other value is of another class.
+  virtual std::optional<bool> HasTextOf(const NumberedValue& other) const = 0;
+};
+
 /// Holds the numbers of a value and writes them in the shortest form that reads back exactly.
 template <class Face, class NumberType, std::size_t Count>
-class Value : public nsImplements<zdIValue, Face> {
+class Value : public nsImplements<zdIValue, Face, NumberedValue> {
  public:
   using Number = NumberType;
   using Numbers = std::array<Number, Count>;
 
   explicit Value(const Numbers& numbers) : mNumbers(numbers) {}
+
+  std::optional<bool> HasTextOf(const NumberedValue& other) const final {
+    if (typeid(other) != typeid(*this)) return std::nullopt;
+    return std::ranges::equal(mNumbers, static_cast<const Value&>(other).mNumbers, &HaveOneText);
+  }
 
   NS_IMETHOD GetText(nsAString& text) override {
     return NS_Guard([&] {
@@ -38,6 +58,17 @@ class Value : public nsImplements<zdIValue, Face> {
   const Numbers mNumbers;
 
  private:
+  /// Each number has a text of its own, but for the NaNs, which have one for each sign.
+  static bool HaveOneText(Number a, Number b) {
+    if constexpr (std::is_floating_point_v<Number>) {
+      if (std::isnan(a) || std::isnan(b)) {
+        return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+      }
+      return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
+    return a == b;
+  }
+
   static void Append(nsAString& text, Number number) {
     std::array<char, 32> digits;
     char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;

@@ -16,6 +16,10 @@ nsresult ValueMap::Create(zdIVariableList* list, zdIValueMap** map) {
   return NS_New<ValueMap>(map, std::move(variables));
 }
 
+ValueMap* ValueMap::From(zdIValueMap* map) {
+  return map ? do_QueryInterface<ValueMap>(map) : nullptr;
+}
+
 ValueMap::ValueMap(Variables variables)
     : VariableSequence(std::move(variables)), mValues(mVariables.size()) {
   if (mVariables.size() <= kLargestSearchedMap) return;
@@ -42,6 +46,7 @@ NS_IMETHODIMP ValueMap::SetValueOf(zdIStateVariable* variable, zdIValue* value) 
   const std::int32_t place = Find(variable);
   NS_ENSURE_TRUE(place >= 0, NS_ERROR_INVALID_ARG);
   mValues[place] = value;
+  ++mChanges;
   return NS_OK;
 }
 

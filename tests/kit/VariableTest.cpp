@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Figure.h"
+#include "PassingMap.h"
 
 namespace test {
 namespace {
@@ -125,6 +126,40 @@ TEST(Variables, CountAnUnreadHandleAndThoseAfterItAsZero) {
   nsCOMPtr<zdIValue> value;
   EXPECT_EQ(line.Variable("X1")->Compute(nullptr, getter_AddRefs(value)), NS_ERROR_NULL_POINTER);
   Figure("CIRCLE", {{"Xr", 1e200, 0}}).Expect({{"Radius", 1e200}, {"Area"}, {"Rotation", 0}});
+}
+
+/// Notes the handles whose values are asked for.
+class ReadingMap final : public PassingMap {
+ public:
+  using PassingMap::PassingMap;
+
+  NS_IMETHOD GetValueOf(zdIStateVariable* variable, zdIValue** value) override {
+    read += NameOf(variable) + ' ';
+    return PassingMap::GetValueOf(variable, value);
+  }
+
+  std::string read;
+};
+
+/// The handles that the variable reads.
+std::string ReadBy(const Figure& figure, const char* name) {
+  const nsCOMPtr map = new ReadingMap(figure.Values());
+  nsCOMPtr<zdIValue> value;
+  figure.Variable(name)->Compute(map, getter_AddRefs(value));
+  return map->read;
+}
+
+TEST(Variables, ReadTheHandlesInOrderUpToTheLastThatTheyNeed) {
+  const Figure rectangle("RECTANGLE", {{"X1", 1, 1}, {"X1-2", 4, 0}, {"X4-1L", 2}});
+  EXPECT_EQ(rectangle.Handles(), "X1 Xpi X4-1L X1-2 SR PivotLine Windedness");
+  EXPECT_EQ(ReadBy(rectangle, "X2"), "X1 Xpi X4-1L X1-2 ");
+  EXPECT_EQ(ReadBy(rectangle, "X1X"), "X1 ");
+  EXPECT_EQ(ReadBy(rectangle, "Area"), "X1 Xpi X4-1L X1-2 ");
+  EXPECT_EQ(ReadBy(rectangle, "Rotation"), "X1 Xpi X4-1L X1-2 SR ");
+  EXPECT_EQ(ReadBy(rectangle, "X3"), "X1 Xpi X4-1L X1-2 SR PivotLine Windedness ");
+  const Figure pentagon(RegularPolygon(5), {{"X1-2", 1, 0}});
+  EXPECT_EQ(ReadBy(pentagon, "ThetaInt2"), "");
+  EXPECT_EQ(ReadBy(pentagon, "Perimeter"), "X1 Xpi X1-2 ");
 }
 
 TEST(Variables, ReadTheInputsThatTheyAreGiven) {

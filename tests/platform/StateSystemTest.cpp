@@ -138,6 +138,27 @@ TEST(State, TellsThoseWhoseValueChanged) {
   EXPECT_EQ(starts->seen, "(0, 0) ");
 }
 
+// Values are told apart by their numbers, and each is compared with what the map gave just before
+// the solve, though the state text may have changed it unseen since it was last told.
+TEST(State, TellsExactlyThoseWhoseValueChanged) {
+  const auto part = NewPart("LINE", "X2: (4, 0);");
+  const auto end = Fixed(part, "X2");
+  const char* const names[] = {"X2X", "X2Y", "Length", "X1-2T", "X1"};
+  std::vector<nsCOMPtr<zdIVariable>> watched;
+  std::vector<nsCOMPtr<Observer>> observers;
+  for (const char* name : names) {
+    watched.push_back(VariableOf(part, name));
+    observers.push_back(Observe(watched.back()));
+  }
+  ASSERT_OK(end->SetValueText(u"(0, 4)"));  // As long as before, but upright.
+  ASSERT_OK(part->SetStateText(u"X1: (0, 1);"));
+  ASSERT_OK(end->SetValueText(u"(3, 1)"));  // As long as the state text left it.
+  const char* const expected[] = {"4 0 3 ", "0 4 1 ", "4 ", "0 1.5707963267948966 0 ", "(0, 0) "};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_EQ(observers[i]->seen, expected[i]) << names[i];
+  }
+}
+
 TEST(State, LetsAnObserverChangeThePart) {
   const auto part = NewPart("LINE", "X2: (4, 0);");
   auto doomed = VariableOf(part, "X2X");

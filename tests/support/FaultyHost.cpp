@@ -1,34 +1,20 @@
 #include "FaultyHost.h"
 
+#include "PassingMap.h"
+
 namespace test {
 namespace {
 
 FaultyHost* gHost = nullptr;
 
-class FaultyMap final : public nsImplements<zdIValueMap> {
+class FaultyMap final : public PassingMap {
  public:
-  explicit FaultyMap(zdIValueMap* real) : mReal(real) {}
+  using PassingMap::PassingMap;
 
-  NS_IMETHOD GetCount(std::uint32_t* count) override { return mReal->GetCount(count); }
-  NS_IMETHOD GetElementAt(std::uint32_t index, zdIStateVariable** variable) override {
-    return mReal->GetElementAt(index, variable);
-  }
-  NS_IMETHOD IndexOf(zdIStateVariable* variable, std::int32_t* index) override {
-    return mReal->IndexOf(variable, index);
-  }
-  NS_IMETHOD GetValueOf(zdIStateVariable* variable, zdIValue** value) override {
-    return mReal->GetValueOf(variable, value);
-  }
   NS_IMETHOD SetValueOf(zdIStateVariable* variable, zdIValue* value) override {
     NS_TRY(gHost->Admit());
-    return mReal->SetValueOf(variable, value);
+    return PassingMap::SetValueOf(variable, value);
   }
-  NS_IMETHOD FindVariable(const nsAString& name, zdIStateVariable** variable) override {
-    return mReal->FindVariable(name, variable);
-  }
-
- private:
-  nsCOMPtr<zdIValueMap> mReal;
 };
 
 class FaultyService final : public nsImplements<zdIStateSystemService> {

@@ -22,8 +22,12 @@ class zdGeometry {
   /// True if "Windedness" is a handle.
   virtual bool KeepsWindedness() const = 0;
 
-  /// The value of the variable that has this role.
-  virtual nsresult Compute(const zdRole& role, const zdHandleSet& handles,
+  /// How many of the handles, in order, Compute reads for the variable that has this role.
+  virtual int ReadsFor(const zdRole& role, const zdHandleSet& handles) const {
+    return handles.ReadsFor(role);
+  }
+  /// The value of the variable that has this role, from the first `reads` handles.
+  virtual nsresult Compute(const zdRole& role, const zdHandleSet& handles, int reads,
                            zdIStateSystemService& service, zdIValueMap& map,
                            zdIValue** value) const = 0;
 

@@ -30,10 +30,19 @@ class zdGeometryOf : public zdGeometry {
   }
   bool KeepsWindedness() const final { return Figure::KeepsWindedness(); }
 
-  nsresult Compute(const zdRole& role, const zdHandleSet& handles, zdIStateSystemService& service,
-                   zdIValueMap& map, zdIValue** value) const override {
+  /// A figure may know that some of its values need fewer handles than the common rules say.
+  int ReadsFor(const zdRole& role, const zdHandleSet& handles) const override {
+    if constexpr (requires { mBlank.ReadsFor(role, handles); }) {
+      if (const std::optional<int> reads = mBlank.ReadsFor(role, handles)) return *reads;
+    }
+    return handles.ReadsFor(role);
+  }
+
+  nsresult Compute(const zdRole& role, const zdHandleSet& handles, int reads,
+                   zdIStateSystemService& service, zdIValueMap& map,
+                   zdIValue** value) const override {
     zdHandleValues values(handles);
-    values.ReadAll(map);  // What cannot be read counts as zero.
+    values.ReadFirst(map, reads);  // What is not read counts as zero.
     return MakeValue(service, Evaluate(role, values), value);
   }
 

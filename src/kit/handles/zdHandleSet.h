@@ -37,8 +37,19 @@ class zdHandleSet {
     return mBySlot[slot] ? &mHandles[*mBySlot[slot]] : nullptr;
   }
 
+  /// How many of the handles, in order, a value needs to be read. The reading stops at a handle
+  /// that cannot be read, and counts it and those after it as zero, so a value needs every handle
+  /// up to the last of those that it is made from.
+  int ReadsFor(const zdRole& role) const;
+  /// Reads up to the handle with this role or slot; none if there is no such handle.
+  std::optional<int> ReadsTo(const zdRole& role) const;
+  std::optional<int> ReadsTo(zdSharedHandle handle) const;
+
  private:
   std::optional<int> FindSlot(const zdGeometry& geometry, const zdVariableBase& variable) const;
+  std::optional<int> ReadsForVertex(int index) const;
+  std::optional<int> ReadsForVector(int from, int to) const;
+  std::optional<int> ReadsForOwnHandles() const;
 
   std::vector<Handle> mHandles;
   std::vector<std::optional<int>> mBySlot;

@@ -16,8 +16,8 @@ bool zdHandleValues::Read(const zdHandleSet::Handle& handle, zdIValueMap& map) {
   return ReadValue(slot.oldValue, handle.type, slot.numbers);
 }
 
-bool zdHandleValues::ReadAll(zdIValueMap& map) {
-  return std::ranges::all_of(mHandles.Handles(),
+bool zdHandleValues::ReadFirst(zdIValueMap& map, int count) {
+  return std::ranges::all_of(std::span(mHandles.Handles()).first(count),
                              [&](const zdHandleSet::Handle& handle) { return Read(handle, map); });
 }
 

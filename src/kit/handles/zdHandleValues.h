@@ -26,7 +26,11 @@ class zdHandleValues {
   /// False if the map has no value of the right type for the handle.
   bool Read(const zdHandleSet::Handle& handle, zdIValueMap& map);
   /// Reads the handles in order, and stops with false at the first that cannot be read.
-  bool ReadAll(zdIValueMap& map);
+  bool ReadAll(zdIValueMap& map) {
+    return ReadFirst(map, static_cast<int>(mHandles.Handles().size()));
+  }
+  /// The same for so many of the first handles.
+  bool ReadFirst(zdIValueMap& map, int count);
 
   /// Stores the slots from `first` to `last`, which have been read from this map. If a number is
   /// not finite or the host fails, the map is left as it was.

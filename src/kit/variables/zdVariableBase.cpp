@@ -31,7 +31,8 @@ NS_IMETHODIMP zdVariableBase::Compute(zdIValueMap* handles, zdIValue** value) {
   NS_ENSURE_TRUE(mInputs, NS_ERROR_FAILURE);
   zdStateSystem service;
   NS_TRY(FindStateSystemByClass(service));
-  return NS_Guard([&] { return mGeometry->Compute(*this, *mInputs, *service, *handles, value); });
+  return NS_Guard(
+      [&] { return mGeometry->Compute(*this, *mInputs, mReads, *service, *handles, value); });
 }
 
 NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {
@@ -39,9 +40,14 @@ NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {
   return NS_Guard([&] {
     zdVariables variables;
     if (handles) NS_TRY(ReadHostList(*handles, *mGeometry, variables));
-    mInputs = handles ? std::make_shared<zdHandleSet>(*mGeometry, variables) : nullptr;
+    SetInputs(handles ? std::make_shared<zdHandleSet>(*mGeometry, variables) : nullptr);
     return NS_OK;
   });
+}
+
+void zdVariableBase::SetInputs(std::shared_ptr<const zdHandleSet> inputs) {
+  mInputs = std::move(inputs);
+  mReads = mInputs ? mGeometry->ReadsFor(*this, *mInputs) : 0;
 }
 
 NS_IMETHODIMP_(void) zdVariableBase::Detach() {

@@ -31,7 +31,7 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   NS_IMETHOD_(void) Detach() final;
 
   /// All variables of a model share one set of inputs.
-  void SetInputs(std::shared_ptr<const zdHandleSet> inputs) { mInputs = std::move(inputs); }
+  void SetInputs(std::shared_ptr<const zdHandleSet> inputs);
 
   const std::string& Name() const { return mName; }
   /// The next vertex of a point, or the partner of a component. A host can cut a link or lead it to
@@ -55,6 +55,7 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   const std::string mName;  // ASCII, and short enough to need no allocation.
   const std::shared_ptr<const zdGeometry> mGeometry;
   std::shared_ptr<const zdHandleSet> mInputs;
+  int mReads = 0;  // How many of the inputs the value needs.
   // Once its model is gone, a variable could hold a link or an input only in a ring that nothing
   // would cut, and so it takes none.
   bool mDetached = false;

@@ -4,6 +4,7 @@
 
 #include "UnitPolygon.h"
 #include "figure/zdFigure.h"
+#include "handles/zdHandleSet.h"
 #include "model/zdFigureModel.h"
 
 namespace zandparts {
@@ -31,6 +32,32 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   zdVector2D GetSide(int index) const { return FromUnit(unit->Side(index)); }
   zdVector2D GetMean() const { return corner + FromUnit(unit->Centre()); }
 
+  /// A large polygon compares only the vertices on either side of the one that reaches furthest
+  /// out each way: no other comes within rounding of them. So the box is the one of all vertices.
+  zdBox GetBounds() const {
+    if (VertexCount() <= kBoundsFromEveryVertex || !IsModest(corner) || !IsModest(base)) {
+      return zdFigure::GetBounds();
+    }
+    const zdVector2D in = Inward(base, windedness);
+    std::optional<zdBox> box;
+    for (const zdVector2D along : {zdVector2D{base.x, in.x}, zdVector2D{base.y, in.y}}) {
+      // It reaches furthest back half a turn round from where it reaches furthest forward.
+      const double forward = PlaceTowards(along);
+      for (const double place : {forward, forward + VertexCount() / 2.0}) {
+        const int furthest = 1 + static_cast<int>(std::lround(place));
+        for (int step = -1; step <= 1; ++step) {
+          const zdVector2D vertex = GetVertex(RingIndex(furthest + step, VertexCount()));
+          if (box) {
+            box->Include(vertex);
+          } else {
+            box = zdBox::Around(vertex);
+          }
+        }
+      }
+    }
+    return *box;
+  }
+
   double GetArea() const { return unit->Area() * Dot(base, base); }
   double GetPerimeter() const { return VertexCount() * base.Length(); }
   /// A single point has none.
@@ -53,7 +80,27 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
 
   void AfterTransform(const RegularPolygon& before) { base = NonZero(base, before.base); }
 
+  /// Its angles are those of every polygon with its count, and its sizes are those of its base.
+  std::optional<int> ReadsFor(const zdRole& role, const zdHandleSet& handles) const {
+    if (role.Is(zdKind::InteriorAngle)) return 0;
+    const bool isPerimeter = role.Is(zdPairMode::Perimeter) && role.IsComponent();
+    if (!role.IsSize() && !isPerimeter) return std::nullopt;
+    return handles.ReadsTo(zdRole(zdKind::Vector, zdVectorMode::BetweenVertices, 1, 2));
+  }
+
  private:
+  static constexpr int kBoundsFromEveryVertex = 20;
+
+  /// Far from overflowing, however many vertices there are.
+  static bool IsModest(zdVector2D v) { return std::abs(v.x) < 1e300 && std::abs(v.y) < 1e300; }
+
+  /// How many steps round from vertex 1 the unit polygon lies furthest along `way`, where vertex 1
+  /// lies below its centre, half a step round from straight down.
+  double PlaceTowards(zdVector2D way) const {
+    const double step = kTwoPi / VertexCount();
+    return (way.Angle() + kHalfPi + step / 2) / step;
+  }
+
   int Wrap(std::uint32_t index) const {
     return RingIndex(static_cast<int>(index % VertexCount()), VertexCount());
   }

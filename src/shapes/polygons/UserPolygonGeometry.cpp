@@ -38,7 +38,7 @@ bool NeedsEveryVertex(const zdRole& role) {
 
 }  // namespace
 
-nsresult UserPolygonGeometry::Compute(const zdRole& role, const zdHandleSet& handles,
+nsresult UserPolygonGeometry::Compute(const zdRole& role, const zdHandleSet& handles, int /*reads*/,
                                       zdIStateSystemService& service, zdIValueMap& map,
                                       zdIValue** value) const {
   if (role.IsVertex() && role.IsWhole()) {

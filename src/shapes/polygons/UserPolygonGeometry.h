@@ -12,8 +12,11 @@ class UserPolygonGeometry : public zdGeometryOf<UserPolygon> {
  public:
   using zdGeometryOf::zdGeometryOf;
 
-  nsresult Compute(const zdRole& role, const zdHandleSet& handles, zdIStateSystemService& service,
-                   zdIValueMap& map, zdIValue** value) const override;
+  /// It reads what it needs in its own way.
+  int ReadsFor(const zdRole&, const zdHandleSet&) const override { return 0; }
+  nsresult Compute(const zdRole& role, const zdHandleSet& handles, int /*reads*/,
+                   zdIStateSystemService& service, zdIValueMap& map,
+                   zdIValue** value) const override;
 
  private:
   std::optional<zdQuantity> EvaluateFromAll(const zdRole& role, const zdHandleSet& handles,

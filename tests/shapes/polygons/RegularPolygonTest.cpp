@@ -35,6 +35,26 @@ TEST(RegularPolygon, ComputesItsVariables) {
   Figure(kPentagon, {{"X1-2", 1, 0}}).Expect({{"Height", 1.538842}, {"Area", 1.720477}}, 1e-6);
 }
 
+// A large polygon finds its box from a few vertices. It is the box of all of them, to the last bit.
+TEST(RegularPolygon, BoundsEveryVertex) {
+  for (const Settings& start : std::vector<Settings>{
+         {{"X1", 1, 1}, {"X1-2", 0.3, 0.1}},
+         {{"X1", -5, 2}, {"X1-2", -0.02, 0.25}, {"Windedness", 1}},
+         {{"X1", 1e6, 3}, {"X1-2", 0, -1}},
+       }) {
+    const Figure figure(RegularPolygon(257), start);
+    Setting low = figure.Read("X1");
+    Setting high = low;
+    for (int i = 2; i <= 257; ++i) {
+      const Setting vertex = figure.Read("X" + std::to_string(i));
+      low = {"BBoxBL", std::min(*low.first, *vertex.first), std::min(*low.second, *vertex.second)};
+      high = {
+        "BBoxTR", std::max(*high.first, *vertex.first), std::max(*high.second, *vertex.second)};
+    }
+    figure.Expect({low, high}, /*tolerance=*/0);
+  }
+}
+
 TEST(RegularPolygon, RefusesWhatIsDetermined) {
   ExpectFree(kPentagon, {
                           {"Width", "X1 X3", "Height X1-2 X2-3"},
