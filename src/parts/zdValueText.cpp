@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "zdStateSystem.h"
+
 namespace zandparts {
 namespace {
 
@@ -85,17 +87,7 @@ std::optional<double> ParseReal(std::string_view text) {
 nsresult MakeValueFromNumbers(zdIStateSystemService& service, zdValueType type, double first,
                               double second, zdIValue** value) {
   NS_ENSURE_TRUE(Admits(type, first, second), NS_ERROR_FAILURE);
-  const auto count = [](double number) { return static_cast<std::int32_t>(number); };
-  switch (type) {
-    case zdValueType::Integer: return service.CreateIntegerValue(count(first), value);
-    case zdValueType::Real: return service.CreateRealValue(first, value);
-    case zdValueType::Length: return service.CreateLengthValue(first, value);
-    case zdValueType::IntegerPair:
-      return service.CreateIntegerPairValue(count(first), count(second), value);
-    case zdValueType::Point: return service.CreatePointValue(first, second, value);
-    case zdValueType::SizePair: return service.CreateSizePairValue(first, second, value);
-    default: return NS_ERROR_FAILURE;
-  }
+  return CreateValue(service, type, first, second, value);
 }
 
 nsresult MakeValueFromText(zdIStateSystemService& service, zdValueType type, const nsAString& text,

@@ -1,5 +1,7 @@
 #include "variables/zdQuantity.h"
 
+#include "zdStateSystem.h"
+
 namespace zandparts {
 namespace {
 
@@ -30,25 +32,6 @@ bool Read(zdIValue* value, zdVector2D& numbers) {
   return face && ReadFace(*face, numbers);
 }
 
-/// An integer pair is read unsigned but made signed; the bits are the same.
-std::int32_t ToInteger(double number) {
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(number));
-}
-
-nsresult CallFactory(zdIStateSystemService& service, zdValueType type, double first, double second,
-                     zdIValue** value) {
-  switch (type) {
-    case zdValueType::Integer: return service.CreateIntegerValue(ToInteger(first), value);
-    case zdValueType::Real: return service.CreateRealValue(first, value);
-    case zdValueType::Length: return service.CreateLengthValue(first, value);
-    case zdValueType::IntegerPair:
-      return service.CreateIntegerPairValue(ToInteger(first), ToInteger(second), value);
-    case zdValueType::Point: return service.CreatePointValue(first, second, value);
-    case zdValueType::SizePair: return service.CreateSizePairValue(first, second, value);
-    default: return service.CreateMagnitudeAngleValue(first, second, value);
-  }
-}
-
 }  // namespace
 
 bool ReadValue(zdIValue* value, zdValueType type, zdVector2D& numbers) {
@@ -66,7 +49,7 @@ bool ReadValue(zdIValue* value, zdValueType type, zdVector2D& numbers) {
 nsresult MakeValue(zdIStateSystemService& service, const zdQuantity& quantity, zdIValue** value) {
   NS_ENSURE_TRUE(quantity.numbers.IsFinite(), NS_ERROR_FAILURE);
   const auto [first, second] = quantity.numbers + zdVector2D{};  // Turns a -0 into 0.
-  NS_TRY(CallFactory(service, quantity.type, first, second, value));
+  NS_TRY(CreateValue(service, quantity.type, first, second, value));
   return *value ? NS_OK : NS_ERROR_FAILURE;
 }
 
