@@ -3,7 +3,7 @@
 # build/mingw, once: a later run finds them there. Debian ships neither for MinGW, so NSPR comes
 # from Debian's source package and GoogleTest from /usr/src/googletest.
 source "$(dirname "$0")/packages.sh"
-need_packages g++-mingw-w64-i686 dpkg-dev googletest
+need_packages g++-mingw-w64-i686 dpkg-dev googletest make
 
 deps=$PWD/build/mingw
 toolchain=$PWD/cmake/mingw-i686.cmake
