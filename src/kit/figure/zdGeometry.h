@@ -23,9 +23,7 @@ class zdGeometry {
   virtual bool KeepsWindedness() const = 0;
 
   /// How many of the handles, in order, Compute reads for the variable that has this role.
-  virtual int ReadsFor(const zdRole& role, const zdHandleSet& handles) const {
-    return handles.ReadsFor(role);
-  }
+  virtual int ReadsFor(const zdRole& role, const zdHandleSet& handles) const = 0;
   /// The value of the variable that has this role, from the first `reads` handles.
   virtual nsresult Compute(const zdRole& role, const zdHandleSet& handles, int reads,
                            zdIStateSystemService& service, zdIValueMap& map,
