@@ -128,6 +128,20 @@ TEST(Variables, CountAnUnreadHandleAndThoseAfterItAsZero) {
   Figure("CIRCLE", {{"Xr", 1e200, 0}}).Expect({{"Radius", 1e200}, {"Area"}, {"Rotation", 0}});
 }
 
+// Each handle remembers the numbers of the value that it read last, so each new value must be read.
+TEST(Variables, ReadEveryNewValueOfAHandle) {
+  Figure line("LINE", {{"X1", 1, 2}, {"X2", 3, 4}});
+  line.Expect({{"X1-2", 2, 2}});
+  nsCOMPtr<zdIValue> length;
+  ASSERT_OK(StateSystem()->CreateLengthValue(3, getter_AddRefs(length)));
+  ASSERT_OK(line.Values()->SetValueOf(line.Variable("X2"), length));  // Not a point: unread.
+  line.Expect({{"X1-2", -1, -2}});
+  line.Set({{"X2", 5, 7}});
+  line.Expect({{"X1-2", 4, 5}});
+  ASSERT_OK(line.Values()->SetValueOf(line.Variable("X2"), length));
+  line.Expect({{"X1-2", -1, -2}});
+}
+
 /// Notes the handles whose values are asked for.
 class ReadingMap final : public PassingMap {
  public:

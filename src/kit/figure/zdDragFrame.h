@@ -13,7 +13,7 @@ class zdDragFrame final : public Geometry {
   using Figure = typename Geometry::FigureType;
   using Geometry::Geometry;
 
-  nsresult Drag(zdDrivers drivers, zdHandleValues& values, zdIStateSystemService& service,
+  nsresult Drag(zdDrivers drivers, zdHandleUpdate& values, zdIStateSystemService& service,
                 zdIValueMap& map) const override {
     NS_ENSURE_TRUE(values.ReadAll(map), NS_ERROR_FAILURE);
     const Figure before = this->Load(values);

@@ -39,7 +39,7 @@ class zdGeometry {
   /// Reads the handles from the map, reshapes the figure by its rules, puts its pivot back and
   /// writes every handle, or none if the drivers leave the figure undefined or a number is not
   /// finite.
-  virtual nsresult Drag(zdDrivers drivers, zdHandleValues& values, zdIStateSystemService& service,
+  virtual nsresult Drag(zdDrivers drivers, zdHandleUpdate& values, zdIStateSystemService& service,
                         zdIValueMap& map) const = 0;
 
   /// The model's variables, which the model enrols when it has declared them and strikes off as it

@@ -26,6 +26,7 @@ zdHandleSet::zdHandleSet(const zdGeometry& geometry, const zdVariables& variable
       mHandles.push_back({variable, variable->ValueType(), *slot});
     }
   }
+  mLastRead.resize(mHandles.size());
 }
 
 std::optional<int> zdHandleSet::FindSlot(const zdGeometry& geometry,
@@ -39,6 +40,18 @@ std::optional<int> zdHandleSet::FindSlot(const zdGeometry& geometry,
     }
   }
   return geometry.OwnSlotOf(variable.Name(), variable);
+}
+
+bool zdHandleSet::Read(const Handle& handle, zdIValue* value, zdVector2D& numbers) const {
+  if (!value) return false;
+  LastRead& last = mLastRead[&handle - mHandles.data()];
+  if (value == last.value) {
+    numbers = last.numbers;
+    return last.readable;
+  }
+  const bool readable = ReadValue(value, handle.type, numbers);
+  mLastRead[&handle - mHandles.data()] = {value, numbers, readable};  // The host may have read too.
+  return readable;
 }
 
 zdVariables zdHandleSet::Variables() const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "variables/zdQuantity.h"
 #include "variables/zdVariableBase.h"
 
 namespace zandparts {
@@ -28,6 +29,11 @@ class zdHandleSet {
   const std::vector<Handle>& Handles() const { return mHandles; }
   zdVariables Variables() const;
 
+  /// Reads the numbers of a handle's value, which is null if the map has none; false if it has no
+  /// face of the handle's type. A value never changes, and computes and solves look the handles
+  /// up in maps that have mostly kept them, so each handle reads the value it met last only once.
+  bool Read(const Handle& handle, zdIValue* value, zdVector2D& numbers) const;
+
   int SlotCount() const { return static_cast<int>(mBySlot.size()); }
   int SlotOf(zdSharedHandle handle) const {
     return SlotCount() - kSharedHandleCount + static_cast<int>(handle);
@@ -51,8 +57,16 @@ class zdHandleSet {
   std::optional<int> ReadsForVector(int from, int to) const;
   std::optional<int> ReadsForOwnHandles() const;
 
+  /// What a handle read last. The value is held, so that no other can take its address.
+  struct LastRead {
+    nsCOMPtr<zdIValue> value;
+    zdVector2D numbers;
+    bool readable = false;
+  };
+
   std::vector<Handle> mHandles;
   std::vector<std::optional<int>> mBySlot;
+  mutable std::vector<LastRead> mLastRead;
 };
 
 }  // namespace zandparts

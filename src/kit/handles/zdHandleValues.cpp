@@ -7,13 +7,14 @@ namespace zandparts {
 zdHandleValues::zdHandleValues(const zdHandleSet& handles) : mHandles(handles) {
   if (handles.SlotCount() <= std::ssize(mInline)) return;
   mOverflow.resize(handles.SlotCount());
-  mSlots = mOverflow;
+  mNumbers = mOverflow;
 }
 
 bool zdHandleValues::Read(const zdHandleSet::Handle& handle, zdIValueMap& map) {
-  Slot& slot = mSlots[handle.slot];
-  slot.oldValue = ValueOf(handle.variable, map);
-  return ReadValue(slot.oldValue, handle.type, slot.numbers);
+  nsCOMPtr<zdIValue> value = ValueOf(handle.variable, map);
+  const bool read = mHandles.Read(handle, value, mNumbers[handle.slot]);
+  if (!mKept.empty()) mKept[handle.slot] = std::move(value);
+  return read;
 }
 
 bool zdHandleValues::ReadFirst(zdIValueMap& map, int count) {
@@ -21,18 +22,27 @@ bool zdHandleValues::ReadFirst(zdIValueMap& map, int count) {
                              [&](const zdHandleSet::Handle& handle) { return Read(handle, map); });
 }
 
-nsresult zdHandleValues::Write(zdIStateSystemService& service, zdIValueMap& map, int first,
+zdHandleUpdate::zdHandleUpdate(const zdHandleSet& handles) : zdHandleValues(handles) {
+  mKept = mInlineKept;
+  if (handles.SlotCount() <= std::ssize(mInlineKept)) return;
+  mOverflowKept.resize(handles.SlotCount());
+  mOverflowMade.resize(handles.SlotCount());
+  mKept = mOverflowKept;
+  mMade = mOverflowMade;
+}
+
+nsresult zdHandleUpdate::Write(zdIStateSystemService& service, zdIValueMap& map, int first,
                                zdSharedHandle last) {
-  const int end = mHandles.SlotOf(last) + 1;
+  const zdHandleSet& handles = Handles();
+  const int end = handles.SlotOf(last) + 1;
   for (int i = first; i < end; ++i) {
-    if (const zdHandleSet::Handle* handle = mHandles.InSlot(i)) {
-      Slot& slot = mSlots[i];
-      NS_TRY(MakeValue(service, {handle->type, slot.numbers}, getter_AddRefs(slot.newValue)));
+    if (const zdHandleSet::Handle* handle = handles.InSlot(i)) {
+      NS_TRY(MakeValue(service, {handle->type, (*this)[i]}, getter_AddRefs(mMade[i])));
     }
   }
   for (int i = first; i < end; ++i) {
-    const zdHandleSet::Handle* handle = mHandles.InSlot(i);
-    const nsresult result = handle ? map.SetValueOf(handle->variable, mSlots[i].newValue) : NS_OK;
+    const zdHandleSet::Handle* handle = handles.InSlot(i);
+    const nsresult result = handle ? map.SetValueOf(handle->variable, mMade[i]) : NS_OK;
     if (NS_FAILED(result)) {
       Restore(map, first, i);
       return result;
@@ -41,10 +51,10 @@ nsresult zdHandleValues::Write(zdIStateSystemService& service, zdIValueMap& map,
   return NS_OK;
 }
 
-void zdHandleValues::Restore(zdIValueMap& map, int first, int end) const {
+void zdHandleUpdate::Restore(zdIValueMap& map, int first, int end) const {
   for (int i = first; i < end; ++i) {
-    if (const zdHandleSet::Handle* handle = mHandles.InSlot(i)) {
-      map.SetValueOf(handle->variable, mSlots[i].oldValue);
+    if (const zdHandleSet::Handle* handle = Handles().InSlot(i)) {
+      map.SetValueOf(handle->variable, mKept[i]);
     }
   }
 }

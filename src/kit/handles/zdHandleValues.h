@@ -8,8 +8,7 @@
 
 namespace zandparts {
 
-/// The numbers of one part's handles during one call. They are zero until they are read. This is
-/// the only way in which a solver writes into a part, and it writes everything or nothing.
+/// The numbers of one part's handles during one call. They are zero until they are read.
 class zdHandleValues {
  public:
   explicit zdHandleValues(const zdHandleSet& handles);
@@ -18,8 +17,8 @@ class zdHandleValues {
 
   const zdHandleSet& Handles() const { return mHandles; }
 
-  zdVector2D& operator[](int slot) { return mSlots[slot].numbers; }
-  zdVector2D operator[](int slot) const { return mSlots[slot].numbers; }
+  zdVector2D& operator[](int slot) { return mNumbers[slot]; }
+  zdVector2D operator[](int slot) const { return mNumbers[slot]; }
   zdVector2D& operator[](zdSharedHandle handle) { return (*this)[mHandles.SlotOf(handle)]; }
   zdVector2D operator[](zdSharedHandle handle) const { return (*this)[mHandles.SlotOf(handle)]; }
 
@@ -32,23 +31,35 @@ class zdHandleValues {
   /// The same for so many of the first handles.
   bool ReadFirst(zdIValueMap& map, int count);
 
+ protected:
+  /// Where a solver keeps each value that it reads, by slot; none for a compute.
+  std::span<nsCOMPtr<zdIValue>> mKept;
+
+ private:
+  const zdHandleSet& mHandles;
+  std::array<zdVector2D, 8> mInline{};  // Enough for all figures but the larger user polygons.
+  std::vector<zdVector2D> mOverflow;
+  std::span<zdVector2D> mNumbers = mInline;
+};
+
+/// The numbers of a part's handles during a solve, and the values that they were read from. This
+/// is the only way in which a solver writes into a part, and it writes everything or nothing.
+class zdHandleUpdate : public zdHandleValues {
+ public:
+  explicit zdHandleUpdate(const zdHandleSet& handles);
+
   /// Stores the slots from `first` to `last`, which have been read from this map. If a number is
   /// not finite or the host fails, the map is left as it was.
   nsresult Write(zdIStateSystemService& service, zdIValueMap& map, int first, zdSharedHandle last);
 
  private:
-  struct Slot {
-    zdVector2D numbers;
-    nsCOMPtr<zdIValue> oldValue;
-    nsCOMPtr<zdIValue> newValue;
-  };
-
   void Restore(zdIValueMap& map, int first, int end) const;
 
-  const zdHandleSet& mHandles;
-  std::array<Slot, 8> mInline;  // Enough for all figures but the larger user polygons.
-  std::vector<Slot> mOverflow;
-  std::span<Slot> mSlots = mInline;
+  std::array<nsCOMPtr<zdIValue>, 8> mInlineKept;
+  std::array<nsCOMPtr<zdIValue>, 8> mInlineMade;
+  std::vector<nsCOMPtr<zdIValue>> mOverflowKept;
+  std::vector<nsCOMPtr<zdIValue>> mOverflowMade;
+  std::span<nsCOMPtr<zdIValue>> mMade = mInlineMade;
 };
 
 }  // namespace zandparts

@@ -2,7 +2,7 @@
 
 namespace zandparts {
 
-nsresult zdDragObject::SolveFor(zdDrivers drivers, zdHandleValues& values,
+nsresult zdDragObject::SolveFor(zdDrivers drivers, zdHandleUpdate& values,
                                 zdIStateSystemService& service, zdIValueMap& map) const {
   return Geometry().Drag(drivers, values, service, map);
 }

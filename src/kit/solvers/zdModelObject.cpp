@@ -9,7 +9,7 @@ NS_IMETHODIMP zdModelObject::Solve(zdIValueMap* handles, zdIValueMap* driven) {
   zdStateSystem service;
   NS_TRY(FindStateSystemByClass(service));
   return NS_Guard([&] {
-    zdHandleValues values(*mInputs.handles);
+    zdHandleUpdate values(*mInputs.handles);
     return SolveFor({mInputs.driving, *driven}, values, *service, *handles);
   });
 }

@@ -34,7 +34,7 @@ class zdModelObject : public zdObject<zdIModelObject> {
 
  private:
   /// Reads `values` from the map, works out the new ones and writes them.
-  virtual nsresult SolveFor(zdDrivers drivers, zdHandleValues& values,
+  virtual nsresult SolveFor(zdDrivers drivers, zdHandleUpdate& values,
                             zdIStateSystemService& service, zdIValueMap& map) const = 0;
 
   const zdSolverInputs mInputs;
@@ -46,7 +46,7 @@ class zdMoveObject final : public zdModelObject {
   using zdModelObject::zdModelObject;
 
  private:
-  nsresult SolveFor(zdDrivers drivers, zdHandleValues& values, zdIStateSystemService& service,
+  nsresult SolveFor(zdDrivers drivers, zdHandleUpdate& values, zdIStateSystemService& service,
                     zdIValueMap& map) const override;
 };
 
@@ -56,7 +56,7 @@ class zdShapeObject final : public zdModelObject {
   using zdModelObject::zdModelObject;
 
  private:
-  nsresult SolveFor(zdDrivers drivers, zdHandleValues& values, zdIStateSystemService& service,
+  nsresult SolveFor(zdDrivers drivers, zdHandleUpdate& values, zdIStateSystemService& service,
                     zdIValueMap& map) const override;
 };
 
@@ -66,7 +66,7 @@ class zdDragObject final : public zdModelObject {
   using zdModelObject::zdModelObject;
 
  private:
-  nsresult SolveFor(zdDrivers drivers, zdHandleValues& values, zdIStateSystemService& service,
+  nsresult SolveFor(zdDrivers drivers, zdHandleUpdate& values, zdIStateSystemService& service,
                     zdIValueMap& map) const override;
 };
 

@@ -19,7 +19,7 @@ bool ReadPivot(zdHandleValues& values, zdIValueMap& map) {
 
 }  // namespace
 
-nsresult zdMoveObject::SolveFor(zdDrivers drivers, zdHandleValues& values,
+nsresult zdMoveObject::SolveFor(zdDrivers drivers, zdHandleUpdate& values,
                                 zdIStateSystemService& service, zdIValueMap& map) const {
   using enum zdSharedHandle;
   NS_ENSURE_TRUE(ReadPivot(values, map), NS_ERROR_FAILURE);

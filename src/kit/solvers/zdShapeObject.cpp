@@ -64,7 +64,7 @@ std::optional<double> FindFactor(const Request& request, const zdGeometry& geome
 
 }  // namespace
 
-nsresult zdShapeObject::SolveFor(zdDrivers drivers, zdHandleValues& values,
+nsresult zdShapeObject::SolveFor(zdDrivers drivers, zdHandleUpdate& values,
                                  zdIStateSystemService& service, zdIValueMap& map) const {
   using enum zdSharedHandle;
   NS_ENSURE_TRUE(values.ReadAll(map), NS_ERROR_FAILURE);

@@ -3,11 +3,17 @@
 namespace zandparts {
 namespace {
 
-/// What the map holds for a vertex or, under index 0, for the pivot.
-nsCOMPtr<zdIValue> ValueAt(int index, const zdHandleSet& handles, zdIValueMap& map) {
-  const int slot = index == 0 ? handles.SlotOf(zdSharedHandle::Pivot) : index - 1;
-  const zdHandleSet::Handle* handle = handles.InSlot(slot);
-  return handle ? ValueOf(handle->variable, map) : nullptr;
+/// The handle of a vertex or, under index 0, of the pivot; null if there is none.
+const zdHandleSet::Handle* HandleAt(int index, const zdHandleSet& handles) {
+  return handles.InSlot(index == 0 ? handles.SlotOf(zdSharedHandle::Pivot) : index - 1);
+}
+
+/// What the map holds for the handle, and whether it is a point.
+bool ReadAt(int index, const zdHandleSet& handles, zdIValueMap& map, nsCOMPtr<zdIValue>& value,
+            zdVector2D& point) {
+  const zdHandleSet::Handle* handle = HandleAt(index, handles);
+  if (handle) value = ValueOf(handle->variable, map);
+  return handle && handles.Read(*handle, value, point);
 }
 
 /// Vectors, and all points but the mean, need no handles but their own ends.
@@ -18,7 +24,8 @@ bool IsLocal(const zdRole& role) {
 std::optional<zdQuantity> EvaluateLocal(const zdRole& role, const zdHandleSet& handles,
                                         zdIValueMap& map) {
   const auto read = [&](int index, zdVector2D& point) {
-    return ReadValue(ValueAt(index, handles, map), zdValueType::Point, point);
+    nsCOMPtr<zdIValue> value;
+    return ReadAt(index, handles, map, value, point);
   };
   zdVector2D start;
   zdVector2D end;
@@ -43,9 +50,9 @@ nsresult UserPolygonGeometry::Compute(const zdRole& role, const zdHandleSet& han
                                       zdIValue** value) const {
   if (role.IsVertex() && role.IsWhole()) {
     // The map's own value, as long as it is one that this compute could have made.
-    const nsCOMPtr<zdIValue> own = ValueAt(role.VertexIndex(), handles, map);
+    nsCOMPtr<zdIValue> own;
     zdVector2D vertex;
-    NS_ENSURE_TRUE(ReadValue(own, zdValueType::Point, vertex) && vertex.IsFinite(),
+    NS_ENSURE_TRUE(ReadAt(role.VertexIndex(), handles, map, own, vertex) && vertex.IsFinite(),
                    NS_ERROR_FAILURE);
     return NS_HandOut(value, own);
   }
