@@ -142,6 +142,72 @@ TEST(Variables, ReadEveryNewValueOfAHandle) {
   line.Expect({{"X1-2", -1, -2}});
 }
 
+/// Has a variable computed from another map whenever the handle is looked up in this one.
+class MeddlingMap final : public PassingMap {
+ public:
+  MeddlingMap(
+    zdIValueMap* real, zdIStateVariable* handle, zdIStateVariable* computed, zdIValueMap* other)
+      : PassingMap(real), mHandle(handle), mComputed(computed), mOther(other) {}
+
+  NS_IMETHOD GetValueOf(zdIStateVariable* variable, zdIValue** value) override {
+    nsCOMPtr<zdIValue> ignored;
+    if (variable == mHandle) mComputed->Compute(mOther, getter_AddRefs(ignored));
+    return PassingMap::GetValueOf(variable, value);
+  }
+
+ private:
+  nsCOMPtr<zdIStateVariable> mHandle;
+  nsCOMPtr<zdIStateVariable> mComputed;
+  nsCOMPtr<zdIValueMap> mOther;
+};
+
+std::pair<double, double> PointOn(zdIValueMap* map, zdIStateVariable* variable) {
+  nsCOMPtr<zdIValue> value;
+  Require(variable->Compute(map, getter_AddRefs(value)));
+  std::pair<double, double> point;
+  const auto face = do_QueryInterface<zdIPointValue>(value);
+  Require(face->GetX(&point.first));
+  Require(face->GetY(&point.second));
+  return point;
+}
+
+// A variable that is computed again from the very values that it was made from hands out what it
+// worked out then. A compute that the host interrupts with another may find the handles holding
+// values of two maps afterwards, and must not take what it made for the ones it read.
+TEST(Variables, WorkOutAgainWhatAnInterruptedComputeMade) {
+  const Figure a("LINE", {{"X1", 1, 1}, {"X2", 4, 5}});
+  const nsCOMPtr start = a.Variable("X1");
+  const nsCOMPtr end = a.Variable("X2");
+  const nsCOMPtr side = a.Variable("X1-2");
+  const auto mapOf = [&](zdIValue* startValue, zdIValue* endValue) {
+    nsCOMPtr<zdIVariableList> handles;
+    Require(a.Model()->GetHandles(getter_AddRefs(handles)));
+    nsCOMPtr<zdIValueMap> map;
+    Require(StateSystem()->CreateValueList(handles, getter_AddRefs(map)));
+    Require(map->SetValueOf(start, startValue));
+    Require(map->SetValueOf(end, endValue));
+    return map;
+  };
+  const auto point = [](double x, double y) {
+    nsCOMPtr<zdIValue> value;
+    Require(StateSystem()->CreatePointValue(x, y, getter_AddRefs(value)));
+    return value;
+  };
+  const auto valueIn = [](zdIValueMap* map, zdIStateVariable* variable) {
+    nsCOMPtr<zdIValue> value;
+    Require(map->GetValueOf(variable, getter_AddRefs(value)));
+    return value;
+  };
+  const nsCOMPtr far = point(10, 10);
+  const nsCOMPtr b = mapOf(far, point(20, 30));
+  EXPECT_EQ(PointOn(b, side), std::pair(10.0, 20.0));
+  EXPECT_EQ(PointOn(b, side), std::pair(10.0, 20.0));
+  EXPECT_EQ(PointOn(a.Values(), side), std::pair(3.0, 4.0));
+  const nsCOMPtr meddling = new MeddlingMap(a.Values(), end, side, b);
+  EXPECT_EQ(PointOn(meddling, side), std::pair(3.0, 4.0));
+  EXPECT_EQ(PointOn(mapOf(far, valueIn(a.Values(), end)), side), std::pair(-6.0, -5.0));
+}
+
 /// Notes the handles whose values are asked for.
 class ReadingMap final : public PassingMap {
  public:

@@ -24,9 +24,10 @@ class zdGeometry {
 
   /// How many of the handles, in order, Compute reads for the variable that has this role.
   virtual int ReadsFor(const zdRole& role, const zdHandleSet& handles) const = 0;
-  /// The value of the variable that has this role, from the first `reads` handles.
+  /// The value of the variable that has this role, from the first `reads` handles. `known` is
+  /// what the variable's last compute knew.
   virtual nsresult Compute(const zdRole& role, const zdHandleSet& handles, int reads,
-                           zdIStateSystemService& service, zdIValueMap& map,
+                           zdIStateSystemService& service, zdIValueMap& map, zdKnownValue& known,
                            zdIValue** value) const = 0;
 
   /// What rescaling measures the figure by.

@@ -38,12 +38,21 @@ class zdGeometryOf : public zdGeometry {
     return handles.ReadsFor(role);
   }
 
+  /// A value whose handles all hold what they held when it was last worked out is the same, and
+  /// is not worked out again.
   nsresult Compute(const zdRole& role, const zdHandleSet& handles, int reads,
-                   zdIStateSystemService& service, zdIValueMap& map,
+                   zdIStateSystemService& service, zdIValueMap& map, zdKnownValue& known,
                    zdIValue** value) const override {
     zdHandleValues values(handles);
+    const zdHandleSet::Mark mark = handles.Now();
     values.ReadFirst(map, reads);  // What is not read counts as zero.
-    return MakeValue(service, Evaluate(role, values), value);
+    const std::optional<std::uint64_t> changes = handles.ChangesSince(mark, values.ReadCount());
+    if (!changes || *changes != known.changes) {
+      const zdQuantity quantity = Evaluate(role, values);
+      if (!changes) return MakeValue(service, quantity, value);
+      known = {*changes, quantity};
+    }
+    return MakeValue(service, known.quantity, value);
   }
 
   double GetArea(const zdHandleValues& values) const final {

@@ -43,14 +43,19 @@ std::optional<int> zdHandleSet::FindSlot(const zdGeometry& geometry,
 }
 
 bool zdHandleSet::Read(const Handle& handle, zdIValue* value, zdVector2D& numbers) const {
-  if (!value) return false;
+  ++mReads;
+  if (!value) {
+    ++mChanges;
+    return false;
+  }
   LastRead& last = mLastRead[&handle - mHandles.data()];
   if (value == last.value) {
     numbers = last.numbers;
     return last.readable;
   }
   const bool readable = ReadValue(value, handle.type, numbers);
-  mLastRead[&handle - mHandles.data()] = {value, numbers, readable};  // The host may have read too.
+  last = {value, numbers, readable};  // Only now: the host may have had it read meanwhile.
+  ++mChanges;
   return readable;
 }
 

@@ -34,6 +34,21 @@ class zdHandleSet {
   /// up in maps that have mostly kept them, so each handle reads the value it met last only once.
   bool Read(const Handle& handle, zdIValue* value, zdVector2D& numbers) const;
 
+  /// Where a reader starts, so that it can tell afterwards what happened while it read.
+  struct Mark {
+    std::uint64_t reads;
+    std::uint64_t changes;
+  };
+  Mark Now() const { return {mReads, mChanges}; }
+  /// How often a handle has met a value other than the one it read last, or none, as long as the
+  /// `reads` reads since the mark were all the reader's own; nothing if a host read meanwhile.
+  /// While the count stays, every handle holds the value that it held, and so does every value
+  /// made from them.
+  std::optional<std::uint64_t> ChangesSince(Mark mark, int reads) const {
+    if (mReads - mark.reads != static_cast<std::uint64_t>(reads)) return std::nullopt;
+    return mChanges;
+  }
+
   int SlotCount() const { return static_cast<int>(mBySlot.size()); }
   int SlotOf(zdSharedHandle handle) const {
     return SlotCount() - kSharedHandleCount + static_cast<int>(handle);
@@ -67,6 +82,8 @@ class zdHandleSet {
   std::vector<Handle> mHandles;
   std::vector<std::optional<int>> mBySlot;
   mutable std::vector<LastRead> mLastRead;
+  mutable std::uint64_t mReads = 0;
+  mutable std::uint64_t mChanges = 1;
 };
 
 }  // namespace zandparts

@@ -12,6 +12,7 @@ zdHandleValues::zdHandleValues(const zdHandleSet& handles) : mHandles(handles) {
 
 bool zdHandleValues::Read(const zdHandleSet::Handle& handle, zdIValueMap& map) {
   nsCOMPtr<zdIValue> value = ValueOf(handle.variable, map);
+  ++mReadCount;
   const bool read = mHandles.Read(handle, value, mNumbers[handle.slot]);
   if (!mKept.empty()) mKept[handle.slot] = std::move(value);
   return read;

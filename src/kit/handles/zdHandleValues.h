@@ -30,6 +30,8 @@ class zdHandleValues {
   }
   /// The same for so many of the first handles.
   bool ReadFirst(zdIValueMap& map, int count);
+  /// How many handles have been read.
+  int ReadCount() const { return mReadCount; }
 
  protected:
   /// Where a solver keeps each value that it reads, by slot; none for a compute.
@@ -37,6 +39,7 @@ class zdHandleValues {
 
  private:
   const zdHandleSet& mHandles;
+  int mReadCount = 0;
   std::array<zdVector2D, 8> mInline{};  // Enough for all figures but the larger user polygons.
   std::vector<zdVector2D> mOverflow;
   std::span<zdVector2D> mNumbers = mInline;

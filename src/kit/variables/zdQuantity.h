@@ -14,6 +14,15 @@ struct zdQuantity {
   zdVector2D numbers;  // The first in x, the second, if there is one, in y.
 };
 
+/// A variable's value as it was last worked out, and the count of its handles'
+/// changes then (see zdHandleSet).
+/// A variable's value as it was last worked out, and the count of its handles' changes then (see
+/// zdHandleSet::ChangesSince).
+struct zdKnownValue {
+  std::uint64_t changes = 0;  // No count is 0.
+  zdQuantity quantity{};
+};
+
 constexpr zdQuantity SizePair(double width, double height) {
   return {zdValueType::SizePair, {width, height}};
 }

@@ -31,8 +31,9 @@ NS_IMETHODIMP zdVariableBase::Compute(zdIValueMap* handles, zdIValue** value) {
   NS_ENSURE_TRUE(mInputs, NS_ERROR_FAILURE);
   zdStateSystem service;
   NS_TRY(FindStateSystemByClass(service));
-  return NS_Guard(
-      [&] { return mGeometry->Compute(*this, *mInputs, mReads, *service, *handles, value); });
+  return NS_Guard([&] {
+    return mGeometry->Compute(*this, *mInputs, mReads, *service, *handles, mKnown, value);
+  });
 }
 
 NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "variables/zdQuantity.h"
 #include "variables/zdRole.h"
 #include "zdObject.h"
 
@@ -55,6 +56,7 @@ class zdVariableBase : public zdObject<zdIStateVariable, zdIModelVariable>, publ
   const std::string mName;  // ASCII, and short enough to need no allocation.
   const std::shared_ptr<const zdGeometry> mGeometry;
   std::shared_ptr<const zdHandleSet> mInputs;
+  zdKnownValue mKnown;
   int mReads = 0;  // How many of the inputs the value needs.
   // Once its model is gone, a variable could hold a link or an input only in a ring that nothing
   // would cut, and so it takes none.

@@ -26,7 +26,7 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   int VertexCount() const { return unit->Count(); }
 
   /// What a vector of the unit polygon is in this one.
-  zdVector2D FromUnit(zdVector2D v) const { return v.x * base + v.y * Inward(base, windedness); }
+  zdVector2D FromUnit(zdVector2D v) const { return FromUnit(v, Inward(base, windedness)); }
 
   zdVector2D GetVertex(int index) const { return corner + FromUnit(unit->Vertex(index)); }
   zdVector2D GetSide(int index) const { return FromUnit(unit->Side(index)); }
@@ -35,27 +35,27 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   /// A large polygon compares only the vertices on either side of the one that reaches furthest
   /// out each way: no other comes within rounding of them. So the box is the one of all vertices.
   zdBox GetBounds() const {
-    if (VertexCount() <= kBoundsFromEveryVertex || !IsModest(corner) || !IsModest(base)) {
-      return zdFigure::GetBounds();
-    }
     const zdVector2D in = Inward(base, windedness);
-    std::optional<zdBox> box;
-    for (const zdVector2D along : {zdVector2D{base.x, in.x}, zdVector2D{base.y, in.y}}) {
+    const auto vertex = [&](int index) { return corner + FromUnit(unit->Vertex(index), in); };
+    zdBox box = zdBox::Around(vertex(1));
+    if (VertexCount() <= kBoundsFromEveryVertex || !IsModest(corner) || !IsModest(base)) {
+      for (int i = 2; i <= VertexCount(); ++i) box.Include(vertex(i));
+      return box;
+    }
+    // The furthest along y is a quarter turn round from the furthest along x, the way that the
+    // polygon winds.
+    const double alongX = PlaceTowards({base.x, in.x});
+    const double quarter = (windedness == 0 ? 1 : -1) * VertexCount() / 4.0;
+    for (const double forward : {alongX, alongX + quarter}) {
       // It reaches furthest back half a turn round from where it reaches furthest forward.
-      const double forward = PlaceTowards(along);
       for (const double place : {forward, forward + VertexCount() / 2.0}) {
         const int furthest = 1 + static_cast<int>(std::lround(place));
         for (int step = -1; step <= 1; ++step) {
-          const zdVector2D vertex = GetVertex(RingIndex(furthest + step, VertexCount()));
-          if (box) {
-            box->Include(vertex);
-          } else {
-            box = zdBox::Around(vertex);
-          }
+          box.Include(vertex(RingIndex(furthest + step, VertexCount())));
         }
       }
     }
-    return *box;
+    return box;
   }
 
   double GetArea() const { return unit->Area() * Dot(base, base); }
@@ -90,6 +90,9 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
 
  private:
   static constexpr int kBoundsFromEveryVertex = 20;
+
+  /// The same, with the unit polygon's upward axis worked out already.
+  zdVector2D FromUnit(zdVector2D v, zdVector2D in) const { return v.x * base + v.y * in; }
 
   /// Far from overflowing, however many vertices there are.
   static bool IsModest(zdVector2D v) { return std::abs(v.x) < 1e300 && std::abs(v.y) < 1e300; }

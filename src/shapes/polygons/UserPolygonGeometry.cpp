@@ -47,7 +47,7 @@ bool NeedsEveryVertex(const zdRole& role) {
 
 nsresult UserPolygonGeometry::Compute(const zdRole& role, const zdHandleSet& handles, int /*reads*/,
                                       zdIStateSystemService& service, zdIValueMap& map,
-                                      zdIValue** value) const {
+                                      zdKnownValue& /*known*/, zdIValue** value) const {
   if (role.IsVertex() && role.IsWhole()) {
     // The map's own value, as long as it is one that this compute could have made.
     nsCOMPtr<zdIValue> own;

@@ -15,7 +15,7 @@ class UserPolygonGeometry : public zdGeometryOf<UserPolygon> {
   /// It reads what it needs in its own way.
   int ReadsFor(const zdRole&, const zdHandleSet&) const override { return 0; }
   nsresult Compute(const zdRole& role, const zdHandleSet& handles, int /*reads*/,
-                   zdIStateSystemService& service, zdIValueMap& map,
+                   zdIStateSystemService& service, zdIValueMap& map, zdKnownValue& /*known*/,
                    zdIValue** value) const override;
 
  private:
