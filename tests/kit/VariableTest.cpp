@@ -243,10 +243,14 @@ TEST(Variables, ReadTheHandlesInOrderUpToTheLastThatTheyNeed) {
 }
 
 TEST(Variables, ReadTheInputsThatTheyAreGiven) {
-  const Figure line("LINE", {{"X1", 1, 2}, {"X2", 3, 4}});
+  Figure line("LINE", {{"X1", 1, 2}, {"X2", 3, 4}});
   const auto segment = As<zdIModelVariable>(line, "X1-2");
+  line.Expect({{"X1-2", 2, 2}});
+  line.Set({{"X2", 5, 7}});
+  ASSERT_OK(segment->SetInputs(line.List("X1 X2")));  // Nothing known of the old ones holds.
+  line.Expect({{"X1-2", 4, 5}});
   ASSERT_OK(segment->SetInputs(line.List("X2")));
-  line.Expect({{"X1-2", 3, 4}});
+  line.Expect({{"X1-2", 5, 7}});
   ASSERT_OK(segment->SetInputs(nullptr));
   line.Expect({{"X1-2"}});
 }

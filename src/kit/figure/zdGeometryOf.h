@@ -47,12 +47,10 @@ class zdGeometryOf : public zdGeometry {
     const zdHandleSet::Mark mark = handles.Now();
     values.ReadFirst(map, reads);  // What is not read counts as zero.
     const std::optional<std::uint64_t> changes = handles.ChangesSince(mark, values.ReadCount());
-    if (!changes || *changes != known.changes) {
-      const zdQuantity quantity = Evaluate(role, values);
-      if (!changes) return MakeValue(service, quantity, value);
-      known = {*changes, quantity};
-    }
-    return MakeValue(service, known.quantity, value);
+    if (changes && *changes == known.changes) return MakeValue(service, known.quantity, value);
+    const zdQuantity quantity = Evaluate(role, values);
+    if (changes) known = {*changes, quantity};
+    return MakeValue(service, quantity, value);
   }
 
   double GetArea(const zdHandleValues& values) const final {

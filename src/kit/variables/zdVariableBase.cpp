@@ -49,6 +49,7 @@ NS_IMETHODIMP zdVariableBase::SetInputs(zdIVariableList* handles) {
 void zdVariableBase::SetInputs(std::shared_ptr<const zdHandleSet> inputs) {
   mInputs = std::move(inputs);
   mReads = mInputs ? mGeometry->ReadsFor(*this, *mInputs) : 0;
+  mKnown = {};  // Its count is of the old handles.
 }
 
 NS_IMETHODIMP_(void) zdVariableBase::Detach() {
