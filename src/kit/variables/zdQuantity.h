@@ -14,8 +14,6 @@ struct zdQuantity {
   zdVector2D numbers;  // The first in x, the second, if there is one, in y.
 };
 
-/// A variable's value as it was last worked out, and the count of its handles'
-/// changes then (see zdHandleSet).
 /// A variable's value as it was last worked out, and the count of its handles' changes then (see
 /// zdHandleSet::ChangesSince).
 struct zdKnownValue {
