@@ -4,17 +4,14 @@
 
 namespace zandparts {
 
-zdHandleValues::zdHandleValues(const zdHandleSet& handles) : mHandles(handles) {
-  if (handles.SlotCount() <= std::ssize(mInline)) return;
-  mOverflow.resize(handles.SlotCount());
-  mNumbers = mOverflow;
-}
+zdHandleValues::zdHandleValues(const zdHandleSet& handles)
+    : mHandles(handles), mNumbers(handles.SlotCount()) {}
 
 bool zdHandleValues::Read(const zdHandleSet::Handle& handle, zdIValueMap& map) {
   nsCOMPtr<zdIValue> value = ValueOf(handle.variable, map);
   ++mReadCount;
   const bool read = mHandles.Read(handle, value, mNumbers[handle.slot]);
-  if (!mKept.empty()) mKept[handle.slot] = std::move(value);
+  if (mKept) (*mKept)[handle.slot] = std::move(value);
   return read;
 }
 
@@ -23,13 +20,9 @@ bool zdHandleValues::ReadFirst(zdIValueMap& map, int count) {
                              [&](const zdHandleSet::Handle& handle) { return Read(handle, map); });
 }
 
-zdHandleUpdate::zdHandleUpdate(const zdHandleSet& handles) : zdHandleValues(handles) {
-  mKept = mInlineKept;
-  if (handles.SlotCount() <= std::ssize(mInlineKept)) return;
-  mOverflowKept.resize(handles.SlotCount());
-  mOverflowMade.resize(handles.SlotCount());
-  mKept = mOverflowKept;
-  mMade = mOverflowMade;
+zdHandleUpdate::zdHandleUpdate(const zdHandleSet& handles)
+    : zdHandleValues(handles), mRead(handles.SlotCount()), mMade(handles.SlotCount()) {
+  mKept = &mRead;
 }
 
 nsresult zdHandleUpdate::Write(zdIStateSystemService& service, zdIValueMap& map, int first,
@@ -55,7 +48,7 @@ nsresult zdHandleUpdate::Write(zdIStateSystemService& service, zdIValueMap& map,
 void zdHandleUpdate::Restore(zdIValueMap& map, int first, int end) const {
   for (int i = first; i < end; ++i) {
     if (const zdHandleSet::Handle* handle = Handles().InSlot(i)) {
-      map.SetValueOf(handle->variable, mKept[i]);
+      map.SetValueOf(handle->variable, mRead[i]);
     }
   }
 }

@@ -2,11 +2,33 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "handles/zdHandleSet.h"
 #include "variables/zdQuantity.h"
 
 namespace zandparts {
+
+/// One entry for each slot of a part's handles: in place for the few that most figures have.
+template <class Entry>
+class zdPerSlot {
+ public:
+  explicit zdPerSlot(int count) {
+    if (count <= std::ssize(mInline)) return;
+    mOverflow.resize(count);
+    mEntries = mOverflow;
+  }
+  zdPerSlot(const zdPerSlot&) = delete;
+  zdPerSlot& operator=(const zdPerSlot&) = delete;
+
+  Entry& operator[](int slot) { return mEntries[slot]; }
+  const Entry& operator[](int slot) const { return mEntries[slot]; }
+
+ private:
+  std::array<Entry, 8> mInline{};  // Enough for all figures but the larger user polygons.
+  std::vector<Entry> mOverflow;
+  std::span<Entry> mEntries = mInline;
+};
 
 /// The numbers of one part's handles during one call. They are zero until they are read.
 class zdHandleValues {
@@ -34,15 +56,13 @@ class zdHandleValues {
   int ReadCount() const { return mReadCount; }
 
  protected:
-  /// Where a solver keeps each value that it reads, by slot; none for a compute.
-  std::span<nsCOMPtr<zdIValue>> mKept;
+  /// Where a solver keeps each value that it reads; none for a compute.
+  zdPerSlot<nsCOMPtr<zdIValue>>* mKept = nullptr;
 
  private:
   const zdHandleSet& mHandles;
   int mReadCount = 0;
-  std::array<zdVector2D, 8> mInline{};  // Enough for all figures but the larger user polygons.
-  std::vector<zdVector2D> mOverflow;
-  std::span<zdVector2D> mNumbers = mInline;
+  zdPerSlot<zdVector2D> mNumbers;
 };
 
 /// The numbers of a part's handles during a solve, and the values that they were read from. This
@@ -58,11 +78,8 @@ class zdHandleUpdate : public zdHandleValues {
  private:
   void Restore(zdIValueMap& map, int first, int end) const;
 
-  std::array<nsCOMPtr<zdIValue>, 8> mInlineKept;
-  std::array<nsCOMPtr<zdIValue>, 8> mInlineMade;
-  std::vector<nsCOMPtr<zdIValue>> mOverflowKept;
-  std::vector<nsCOMPtr<zdIValue>> mOverflowMade;
-  std::span<nsCOMPtr<zdIValue>> mMade = mInlineMade;
+  zdPerSlot<nsCOMPtr<zdIValue>> mRead;
+  zdPerSlot<nsCOMPtr<zdIValue>> mMade;
 };
 
 }  // namespace zandparts
