@@ -52,9 +52,7 @@ struct zdFigure {
   }
 
   zdBox GetBounds() const {
-    zdBox box = zdBox::Around(Self().GetVertex(1));
-    for (int i = 2; i <= Self().VertexCount(); ++i) box.Include(Self().GetVertex(i));
-    return box;
+    return zdBox::Of(Self().VertexCount(), [this](int i) { return Self().GetVertex(i); });
   }
 
   /// May be signed; "Area" is its size.

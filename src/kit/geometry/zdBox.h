@@ -15,6 +15,14 @@ struct zdBox {
     return {centre - halfSize, centre + halfSize};
   }
 
+  /// The box of the points `point(1)` to `point(count)`, of which there is at least one.
+  template <class Point>
+  static zdBox Of(int count, Point point) {
+    zdBox box = Around(point(1));
+    for (int i = 2; i <= count; ++i) box.Include(point(i));
+    return box;
+  }
+
   void Include(zdVector2D point) {
     bottomLeft = {std::min(bottomLeft.x, point.x), std::min(bottomLeft.y, point.y)};
     topRight = {std::max(topRight.x, point.x), std::max(topRight.y, point.y)};

@@ -37,11 +37,10 @@ struct RegularPolygon : zdFigure<RegularPolygon> {
   zdBox GetBounds() const {
     const zdVector2D in = Inward(base, windedness);
     const auto vertex = [&](int index) { return corner + FromUnit(unit->Vertex(index), in); };
-    zdBox box = zdBox::Around(vertex(1));
     if (VertexCount() <= kBoundsFromEveryVertex || !IsModest(corner) || !IsModest(base)) {
-      for (int i = 2; i <= VertexCount(); ++i) box.Include(vertex(i));
-      return box;
+      return zdBox::Of(VertexCount(), vertex);
     }
+    zdBox box = zdBox::Around(vertex(1));
     // The furthest along y is a quarter turn round from the furthest along x, the way that the
     // polygon winds.
     const double alongX = PlaceTowards({base.x, in.x});
