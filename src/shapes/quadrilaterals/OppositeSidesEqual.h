@@ -2,7 +2,6 @@
 #pragma once
 
 #include "figure/zdFigure.h"
-#include "model/zdFigureModel.h"
 
 namespace zandparts {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OppositeSidesEqual.h"
+#include "model/zdFigureModel.h"
 
 namespace zandparts {
 
